@@ -1,0 +1,41 @@
+// The two shallow checks that guard the engine.
+#include "evaluator/evaluator.h"
+#include "evaluator/letter.h"
+
+namespace {
+
+bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+bool IsArithmetic(char16_t unit) {
+  return unit == u'+' || unit == u'-' || unit == u'*' || unit == u'/' || unit == u'^';
+}
+
+}  // namespace
+
+bool CheckExpression(std::u16string_view text) {
+  if (text.empty()) return true;
+  const char16_t first = text.front();
+  if (!(IsDigit(first) || first == u'.' || first == u' ' || first == u'(' || first == u')' ||
+        first == u'-'))
+    return true;
+  const char16_t last = text.back();
+  if (!(IsDigit(last) || last == u'.' || last == u' ' || last == u'(' || last == u')')) return true;
+  bool bPreviousArithmetic = false;
+  for (const char16_t unit : text) {
+    if (IsLetter(unit)) return true;
+    const bool bArithmetic = IsArithmetic(unit);
+    if (bArithmetic && bPreviousArithmetic) return true;
+    bPreviousArithmetic = bArithmetic;
+  }
+  return false;
+}
+
+bool CEvaluator::CheckNumber(std::u16string_view text) {
+  const auto point = text.find(u'.');
+  // The empty text falls here too: npos + 1 == 0 == its length.
+  const bool bReject = point + 1 == text.size() || point == 0 ||
+                       (point != std::u16string_view::npos &&
+                        text.find(u'.', point + 1) != std::u16string_view::npos);
+  if (bReject) m_nSearchStart = -1;
+  return !bReject;
+}

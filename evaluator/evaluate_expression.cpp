@@ -1,0 +1,156 @@
+// The evaluation driver: symbol substitution, the checks, the cycles of operator
+// passes with their three closing rules, and the final formatting.
+#include <cmath>
+
+#include "evaluator/evaluator.h"
+#include "evaluator/letter.h"
+#include "evaluator/number_text.h"
+
+namespace {
+
+constexpr char16_t PASS_ORDER[] = {u'^', u'*', u'/', u'+', u'-'};
+
+bool HoldsOperator(std::u16string_view text) {
+  return text.find_first_of(OPERATOR_CHARS) != std::u16string_view::npos;
+}
+
+// A cheap filter of the units that may stand in the working text, so that most
+// names of a large table are passed over without a search.
+class CUnitFilter {
+ public:
+  void Reset() {
+    for (auto& word : m_aWords) word = 0;
+  }
+  void Add(std::u16string_view text) {
+    for (const char16_t unit : text) m_aWords[(unit >> 6) & 15] |= std::uint64_t{1} << (unit & 63);
+  }
+  bool MayHold(char16_t unit) const { return (m_aWords[(unit >> 6) & 15] >> (unit & 63)) & 1; }
+
+ private:
+  std::uint64_t m_aWords[16] = {};
+};
+
+}  // namespace
+
+// Replaces each symbol's name by its value, pass after pass, while the text is
+// rejected. A name matches where no letter touches it on either side. False when
+// the replacements outgrow their bounds.
+bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
+  CUnitFilter filter;
+  filter.Add(m_strWork);
+  for (int nPass = 0; nPass < MAX_SUBSTITUTION_PASSES; ++nPass) {
+    int nReplacements = 0;
+    for (const SymbolText& symbol : symbols) {
+      const std::u16string_view name = symbol.strName;
+      // An empty name would match everywhere, forever.
+      if (name.empty() || !filter.MayHold(name.front())) continue;
+      for (auto k = m_strWork.find(name); k != std::u16string::npos;
+           k = m_strWork.find(name, k + 1)) {
+        const std::size_t end = k + name.size();
+        if ((k > 0 && IsLetter(m_strWork[k - 1])) ||
+            (end < m_strWork.size() && IsLetter(m_strWork[end])))
+          continue;
+        if (++nReplacements > MAX_REPLACEMENTS_PER_PASS ||
+            m_strWork.size() - name.size() + symbol.strValue.size() > MAX_WORKING_LENGTH)
+          return false;
+        m_strWork.replace(k, name.size(), symbol.strValue);
+        filter.Add(symbol.strValue);
+      }
+    }
+    if (!CheckExpression(m_strWork)) return true;
+    // A pass that replaced nothing leaves the text as it was, and so would every later one.
+    if (nReplacements == 0) return true;
+  }
+  return true;
+}
+
+// The cycles of operator passes. False when the text cannot be finished within
+// MAX_CYCLES; m_bOverflow tells an overflow apart.
+bool CEvaluator::RunCycles() {
+  std::u16string& text = m_strWork;
+  for (int nCycle = 0;;) {
+    if (nCycle == MAX_CYCLES) return false;
+    for (const char16_t op : PASS_ORDER) {
+      m_nSearchStart = 0;
+      while (ReduceOperator(text, op) || m_nSearchStart >= 0) {
+      }
+    }
+    if (m_bOverflow) return false;
+
+    // Parenthesis rule: open the pair around the first ')' when nothing is left inside.
+    const auto close = text.find(u')');
+    if (close != std::u16string::npos) {
+      const auto open = close == 0 ? std::u16string::npos : text.rfind(u'(', close - 1);
+      const std::size_t insideStart = open == std::u16string::npos ? 0 : open + 1;
+      if (!HoldsOperator(std::u16string_view(text).substr(insideStart, close - insideStart))) {
+        text.erase(close, 1);
+        if (open != std::u16string::npos) text.erase(open, 1);
+      }
+    }
+
+    // Whole-text rule: (5) and (-7.5) lose their parentheses and the cycles end.
+    if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
+      const std::size_t insideStart = text[1] == u'-' ? 2 : 1;
+      const std::size_t insideEnd = text.size() - 1;
+      const std::u16string_view inside =
+          insideStart < insideEnd
+              ? std::u16string_view(text).substr(insideStart, insideEnd - insideStart)
+              : std::u16string_view();
+      if (!HoldsOperator(inside)) {
+        text.pop_back();
+        text.erase(0, 1);
+        return true;
+      }
+    }
+
+    // Leading-minus rule: a negative number alone is finished.
+    if (!text.empty() && text.front() == u'-' &&
+        !HoldsOperator(std::u16string_view(text).substr(1)))
+      return true;
+
+    ++nCycle;
+    if (!HoldsOperator(text)) return nCycle != MAX_CYCLES;
+  }
+}
+
+void CEvaluator::Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
+                          std::u16string& strResult) {
+  m_strWork.assign(expression);
+  m_bOverflow = false;
+  m_nSearchStart = 0;
+
+  if (!ReplaceSymbols(symbols) || CheckExpression(m_strWork)) {
+    strResult.assign(RESULT_ERROR);
+    return;
+  }
+  std::erase(m_strWork, u' ');
+  if (HoldsOperator(m_strWork) && !RunCycles()) {
+    strResult.assign(m_bOverflow ? RESULT_OVERFLOW : RESULT_ERROR);
+    return;
+  }
+  if (!CheckNumber(m_strWork)) {
+    strResult.assign(RESULT_ERROR);
+    return;
+  }
+  const double value = ReadNumber(m_strWork);
+  // A lone number is not range-tested, but one too large for a double has no digits to show.
+  if (!std::isfinite(value)) {
+    strResult.assign(RESULT_OVERFLOW);
+    return;
+  }
+  char formatted[FIXED_TEXT_CAPACITY];
+  std::size_t n = FormatFixed(value, 10, formatted);
+  // Drop trailing zeros, then a bare point: 14.0000000000 shows as 14.
+  while (formatted[n - 1] == '0') --n;
+  if (formatted[n - 1] == '.') --n;
+  strResult.resize(n);
+  for (std::size_t i = 0; i < n; ++i) strResult[i] = static_cast<char16_t>(formatted[i]);
+}
+
+std::u16string EvaluateExpression(std::u16string_view expression,
+                                  std::span<const SymbolText> symbols) {
+  CEvaluator evaluator;
+  std::u16string strResult;
+  evaluator.Evaluate(expression, symbols, strResult);
+  return strResult;
+}

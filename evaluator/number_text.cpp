@@ -1,0 +1,152 @@
+#include "evaluator/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t MAX_EXACT_MANTISSA = std::uint64_t{1} << 53;
+
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::uint64_t POWERS_OF_TEN_U64[] = {1ULL,
+                                               10ULL,
+                                               100ULL,
+                                               1000ULL,
+                                               10000ULL,
+                                               100000ULL,
+                                               1000000ULL,
+                                               10000000ULL,
+                                               100000000ULL,
+                                               1000000000ULL,
+                                               10000000000ULL,
+                                               100000000000ULL,
+                                               1000000000000ULL,
+                                               10000000000000ULL,
+                                               100000000000000ULL,
+                                               1000000000000000ULL,
+                                               10000000000000000ULL,
+                                               100000000000000000ULL};
+
+bool IsCSpace(char16_t unit) { return unit == u' ' || (unit >= 0x09 && unit <= 0x0D); }
+bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+// Slow path for numbers the exact shortcut cannot take: the library's
+// correctly rounded conversion on the narrowed digits.
+double ReadDigitsSlow(std::u16string_view digits, bool bNonzeroIntegerPart) {
+  char stackBuffer[128];
+  std::string heapBuffer;
+  char* narrow = stackBuffer;
+  if (digits.size() > sizeof stackBuffer) {
+    heapBuffer.resize(digits.size());
+    narrow = heapBuffer.data();
+  }
+  for (std::size_t i = 0; i < digits.size(); ++i) narrow[i] = static_cast<char>(digits[i]);
+  double value = 0.0;
+  const auto result =
+      std::from_chars(narrow, narrow + digits.size(), value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range)
+    return bNonzeroIntegerPart ? std::numeric_limits<double>::infinity() : 0.0;
+  return value;
+}
+
+}  // namespace
+
+double ReadNumber(std::u16string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsCSpace(text[i])) ++i;
+  bool bNegative = false;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+    bNegative = text[i] == u'-';
+    ++i;
+  }
+  const std::size_t start = i;
+  std::uint64_t mantissa = 0;
+  int nFractionDigits = 0;
+  bool bPoint = false, bAnyDigit = false, bExact = true, bNonzeroIntegerPart = false;
+  for (; i < n; ++i) {
+    const char16_t unit = text[i];
+    if (IsDigit(unit)) {
+      bAnyDigit = true;
+      if (!bPoint && unit != u'0') bNonzeroIntegerPart = true;
+      if (bExact) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(unit - u'0');
+        if (bPoint) ++nFractionDigits;
+        if (mantissa > MAX_EXACT_MANTISSA || nFractionDigits > 22) bExact = false;
+      }
+    } else if (unit == u'.' && !bPoint) {
+      bPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!bAnyDigit) return 0.0;
+  double value;
+  if (bExact) {
+    // Both are exact doubles, so one division is correctly rounded.
+    value = static_cast<double>(mantissa) / EXACT_POWERS_OF_TEN[nFractionDigits];
+  } else {
+    std::size_t end = i;
+    if (text[end - 1] == u'.') --end;
+    value = ReadDigitsSlow(text.substr(start, end - start), bNonzeroIntegerPart);
+  }
+  return bNegative ? -value : value;
+}
+
+std::size_t FormatFixed(double value, int decimals, char* buffer) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 0x1p63)) {
+    const auto result = std::to_chars(buffer, buffer + FIXED_TEXT_CAPACITY, value,
+                                      std::chars_format::fixed, decimals);
+    return static_cast<std::size_t>(result.ptr - buffer);
+  }
+  // |value| = mantissa * 2^exponent exactly; scale by 10^decimals in integers and
+  // round half to even, so the digits are those of the exact binary value.
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  const std::uint64_t scale = POWERS_OF_TEN_U64[decimals];
+  u128 scaled = static_cast<u128>(mantissa) * scale;
+  if (exponent >= 0) {
+    scaled <<= exponent;
+  } else if (-exponent >= 128) {
+    scaled = 0;
+  } else {
+    const int shift = -exponent;
+    const u128 remainder = scaled & ((static_cast<u128>(1) << shift) - 1);
+    const u128 half = static_cast<u128>(1) << (shift - 1);
+    scaled >>= shift;
+    if (remainder > half || (remainder == half && (scaled & 1) != 0)) ++scaled;
+  }
+  auto integerPart = static_cast<std::uint64_t>(scaled / scale);
+  auto fractionPart = static_cast<std::uint64_t>(scaled % scale);
+
+  char* out = buffer;
+  if (std::signbit(value)) *out++ = '-';
+  char digits[24];
+  int nDigits = 0;
+  do {
+    digits[nDigits++] = static_cast<char>('0' + integerPart % 10);
+    integerPart /= 10;
+  } while (integerPart != 0);
+  while (nDigits > 0) *out++ = digits[--nDigits];
+  if (decimals > 0) {
+    *out++ = '.';
+    for (int i = decimals - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + fractionPart % 10);
+      fractionPart /= 10;
+    }
+    out += decimals;
+  }
+  return static_cast<std::size_t>(out - buffer);
+}

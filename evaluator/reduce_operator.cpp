@@ -1,0 +1,159 @@
+// One reduction step: find the operator, read its two operands, and write the
+// result back into the text in their place.
+#include <cmath>
+
+#include "evaluator/evaluator.h"
+#include "evaluator/number_text.h"
+
+namespace {
+
+bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') || unit == u'.'; }
+
+bool IsOneOf(char16_t unit, std::u16string_view set) {
+  return set.find(unit) != std::u16string_view::npos;
+}
+
+// The operators that must be reduced before op, when they touch one of its operands.
+std::u16string_view HigherOperators(char16_t op) {
+  switch (op) {
+    case u'+':
+    case u'-':
+      return u"*/^";
+    case u'*':
+    case u'/':
+      return u"^";
+    default:
+      return {};
+  }
+}
+
+bool InRange(double value) { return value >= -VALUE_LIMIT && value <= VALUE_LIMIT; }
+
+}  // namespace
+
+bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
+  const int nLength = static_cast<int>(text.size());
+  int k = -1;
+  if (m_nSearchStart >= 0 && m_nSearchStart < nLength) {
+    const auto found = text.find(op, static_cast<std::size_t>(m_nSearchStart));
+    if (found != std::u16string::npos) k = static_cast<int>(found);
+  }
+  m_nSearchStart = k < 0 ? -1 : k + 1;
+  if (k <= 0) return false;
+  if (text[k - 1] == u'(' || (k + 1 < nLength && text[k + 1] == u')')) return false;
+
+  // Left operand: a group "(...)" that ends just before op, or a run of digits and points.
+  int s;
+  std::u16string_view left;
+  if (text[k - 1] == u')') {
+    int p = k - 2;
+    for (;; --p) {
+      // A group that follows an operator or another group is never a left operand.
+      if (p < 0) return false;
+      const char16_t c = text[p];
+      if (IsOneOf(c, u"+*/^)")) return false;
+      if (p > 0) {
+        if (c == u'-' && text[p - 1] != u'(') return false;
+        if (c == u'(' && IsOneOf(text[p - 1], u"+*/^)-")) return false;
+      }
+      if (c == u'(') break;
+    }
+    s = p;
+    left = std::u16string_view(text).substr(s + 1, k - s - 1);
+  } else {
+    int p = k - 1;
+    while (p >= 0 && IsNumberUnit(text[p])) --p;
+    if (p >= 0) {
+      const char16_t u = text[p];
+      if ((op == u'+' || op == u'-') && u == u'-') {
+        // A leading sign becomes a group, so that the next call can take -5 whole:
+        // -5+3 turns into (-5)+3. Otherwise the operator waits for the '-' before it.
+        if (p == 0) {
+          text.insert(static_cast<std::size_t>(k), 1, u')');
+          text.insert(0, 1, u'(');
+        }
+        return false;
+      }
+      // In 8/2*4 the '*' waits until the '/' has been reduced.
+      if (op == u'*' && u == u'/') return false;
+    }
+    s = p + 1;
+    left = std::u16string_view(text).substr(s, k - s);
+  }
+  if (!CheckNumber(left)) return false;
+  const double leftValue = ReadNumber(left);
+
+  // Right operand: a group "(...)" holding at most a leading '-', or a run of digits and points.
+  int e;
+  std::u16string_view right;
+  if (k + 1 < nLength && text[k + 1] == u'(') {
+    int q = k + 2;
+    for (;; ++q) {
+      if (q >= nLength) return false;
+      const char16_t c = text[q];
+      if (IsOneOf(c, u"+*/^(")) return false;
+      if (c == u'-' && q != k + 2) return false;
+      if (c == u')') break;
+    }
+    right = std::u16string_view(text).substr(k + 2, q - k - 2);
+    e = q + 1;
+  } else {
+    e = k + 1;
+    while (e < nLength && IsNumberUnit(text[e])) ++e;
+    right = std::u16string_view(text).substr(k + 1, e - k - 1);
+  }
+  if (!CheckNumber(right)) return false;
+  const double rightValue = ReadNumber(right);
+
+  // An operand that touches an operator of higher priority belongs to that operator
+  // first: in 1+2*(3-1) the '+' must not take the 2 while the '*' still waits.
+  const std::u16string_view higher = HigherOperators(op);
+  if ((s > 0 && IsOneOf(text[s - 1], higher)) || (e < nLength && IsOneOf(text[e], higher)))
+    return false;
+
+  double result;
+  switch (op) {
+    case u'^':
+      result = std::pow(leftValue, rightValue);
+      break;
+    case u'*':
+      result = leftValue * rightValue;
+      break;
+    case u'/':
+      if (rightValue == 0.0) {
+        m_bOverflow = true;
+        return false;
+      }
+      result = leftValue / rightValue;
+      break;
+    case u'+':
+      result = leftValue + rightValue;
+      break;
+    default:
+      result = leftValue - rightValue;
+      break;
+  }
+  if (!InRange(leftValue) || !InRange(rightValue) || !InRange(result)) {
+    m_bOverflow = true;
+    return false;
+  }
+
+  // Room for the result of an in-range value and a pair of parentheses around it.
+  char formatted[FIXED_TEXT_MAX + 2];
+  std::size_t n = FormatFixed(result, 12, formatted + 1);
+  const char* begin = formatted + 1;
+  // A negative result becomes a group, unless the hole is already enclosed: (2-5).
+  if (*begin == '-' && !(s > 0 && text[s - 1] == u'(' && e < nLength && text[e] == u')')) {
+    formatted[0] = '(';
+    formatted[n + 1] = ')';
+    begin = formatted;
+    n += 2;
+  }
+  char16_t units[FIXED_TEXT_MAX + 2];
+  for (std::size_t i = 0; i < n; ++i) units[i] = static_cast<char16_t>(begin[i]);
+  text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), units, n);
+  // Resume right after the inserted result, so that every occurrence of op is
+  // reduced from left to right within one pass: 2*3*0.5*4 becomes 12 at once.
+  m_nSearchStart = s + static_cast<int>(n);
+  return true;
+}

@@ -1,0 +1,62 @@
+// The symbol table: the user's named symbols for the whole run, and their file.
+//
+// A static table of MAX_SYMBOLS records, each three zero-terminated UTF-16 texts of
+// at most SYMBOL_FIELD_LEN - 1 units. Records keep the order in which they were
+// loaded or appended. The file beside the program ("symbols.txt") is UTF-16LE:
+// the mark FF FE, then per record its name, value and description, each followed
+// by CR LF. Standard C++ only; nothing here shows a message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
+inline constexpr std::uint32_t MAX_SYMBOLS = 1000;
+
+struct SymbolRecord {
+  char16_t szName[SYMBOL_FIELD_LEN];
+  char16_t szValue[SYMBOL_FIELD_LEN];
+  char16_t szDescription[SYMBOL_FIELD_LEN];
+};
+
+extern SymbolRecord g_aSymbols[MAX_SYMBOLS];
+extern std::uint32_t g_nSymbols;
+
+// The text of one field, up to its terminator.
+std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]);
+
+// Replaces the table by the file's records; a file that cannot be read gives an
+// empty table. Stops at MAX_SYMBOLS records; longer fields are cut to 79 units.
+// The first 16-bit unit is dropped unseen (the mark); a trailing lone byte is not a unit.
+void LoadSymbols(const std::filesystem::path& path);
+
+// Rewrites the whole file from the table, atomically: the new content goes to a
+// temporary file beside it, synced to disk, then renamed over the file. False when
+// anything fails; the former file is then left as it was, except after a failed
+// sync of the directory, when the rename has been done but may not be durable.
+bool SaveSymbols(const std::filesystem::path& path);
+
+// True when text equals the record's name exactly (case and blanks count).
+bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record);
+
+// The index of the first record whose name matches, or -1.
+int FindSymbol(std::u16string_view name);
+
+// True when a text fits a field (at most SYMBOL_FIELD_LEN - 1 units).
+bool FitsSymbolField(std::u16string_view text);
+
+// Copies the three texts into record nIndex. False, changing nothing, when the
+// index is not in the table or a text does not fit a field.
+bool SetSymbol(int nIndex, std::u16string_view name, std::u16string_view value,
+               std::u16string_view description);
+
+// Adds a record at the end. False, changing nothing, when the table is full or a
+// text does not fit a field.
+bool AppendSymbol(std::u16string_view name, std::u16string_view value,
+                  std::u16string_view description);
+
+// Removes record nIndex, keeping the order of the others. False when the index is
+// not in the table.
+bool RemoveSymbol(int nIndex);

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "evaluator/evaluator.h"
+
+namespace {
+
+std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+struct ReduceCase {
+  std::u16string_view before;
+  char16_t op;
+  int start;
+  bool bReduced;
+  bool bOverflow;
+  std::u16string_view after;
+  int searchStartAfter;  // after a rewrite: just past the inserted result
+};
+
+TEST(ReduceOperator, OneStepPerCall) {
+  const ReduceCase cases[] = {
+      {u"2+3*4", u'*', 0, true, false, u"2+12.000000000000", 17},
+      {u"2+12.000000000000", u'+', 0, true, false, u"14.000000000000", 15},
+      {u"8/2*4", u'*', 0, false, false, u"8/2*4", 4},
+      {u"5-2+1", u'+', 0, false, false, u"5-2+1", 4},
+      {u"(-5-3)", u'-', 2, false, false, u"(-5-3)", 4},
+      {u"-5+3", u'+', 0, false, false, u"(-5)+3", 3},
+      {u"(-5)+3", u'+', 3, true, false, u"(-2.000000000000)", 17},
+      {u"-5-3", u'-', 1, false, false, u"(-5)-3", 3},
+      {u"(-5)-3", u'-', 3, true, false, u"(-8.000000000000)", 17},
+      {u"-5", u'-', 0, false, false, u"-5", 1},
+      {u"2-5", u'-', 0, true, false, u"(-3.000000000000)", 17},
+      {u"(2-5)", u'-', 0, true, false, u"(-3.000000000000)", 16},
+      {u"2*(-3)", u'*', 0, true, false, u"(-6.000000000000)", 17},
+      {u"4*(-0.5)+1", u'*', 0, true, false, u"(-2.000000000000)+1", 17},
+      {u"1-(-0.5)", u'-', 0, true, false, u"1.500000000000", 14},
+      {u"(-1.5)*(-2)", u'*', 0, true, false, u"3.000000000000", 14},
+      {u"(2)^2", u'^', 0, true, false, u"4.000000000000", 14},
+      {u"1+2+3", u'+', 0, true, false, u"3.000000000000+3", 14},
+      {u"1+2+3", u'+', 2, true, false, u"1+5.000000000000", 16},
+      {u"2-(3)+4", u'+', 0, false, false, u"2-(3)+4", 6},
+      {u"(2+3)*4", u'*', 0, false, false, u"(2+3)*4", 6},
+      {u"2*(3-1)", u'*', 0, false, false, u"2*(3-1)", 2},
+      {u"2*(3", u'*', 0, false, false, u"2*(3", 2},
+      {u"2(3)*4", u'*', 0, true, false, u"212.000000000000", 16},
+      {u"1/0", u'/', 0, false, true, u"1/0", 2},
+      {u"2^60", u'^', 0, false, true, u"2^60", 2},
+      {u"(-8)^0.5", u'^', 0, false, true, u"(-8)^0.5", 5},
+      {u"5.5.5+1", u'+', 0, false, false, u"5.5.5+1", -1},
+      {u"2*()", u'*', 0, false, false, u"2*()", -1},
+      {u"2*(-)", u'*', 0, true, false, u"0.000000000000", 14},
+      {u"99999999999999999+0", u'+', 0, true, false, u"100000000000000000.000000000000", 31},
+      // The ends of the range pass; beyond them fails.
+      {u"999999999999999999+0", u'+', 0, true, false, u"1000000000000000000.000000000000", 32},
+      {u"1000000000000001000+0", u'+', 0, false, true, u"1000000000000001000+0", 20},
+      {u"0/0", u'/', 0, false, true, u"0/0", 2},
+      {u"+", u'+', 0, false, false, u"+", 1},
+      {u"5+", u'+', 0, false, false, u"5+", -1},
+      // An operand that touches an operator of higher priority waits for it.
+      {u"1+2*(3-1)", u'+', 0, false, false, u"1+2*(3-1)", 2},
+      {u"4*4+1", u'+', 0, false, false, u"4*4+1", 4},
+      {u"2*3^(1+1)", u'*', 0, false, false, u"2*3^(1+1)", 2},
+      {u"2^2*3", u'*', 0, false, false, u"2^2*3", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.before) + " op " + static_cast<char>(c.op));
+    CEvaluator evaluator;
+    std::u16string text(c.before);
+    evaluator.m_nSearchStart = c.start;
+    EXPECT_EQ(evaluator.ReduceOperator(text, c.op), c.bReduced);
+    EXPECT_EQ(evaluator.m_bOverflow, c.bOverflow);
+    EXPECT_EQ(Narrow(text), Narrow(c.after));
+    EXPECT_EQ(evaluator.m_nSearchStart, c.searchStartAfter);
+  }
+}
+
+TEST(ReduceOperator, SearchFromOrBeyondTheEndFindsNothing) {
+  CEvaluator evaluator;
+  std::u16string text = u"1+2";
+  for (const int start : {3, 4, 100}) {
+    evaluator.m_nSearchStart = start;
+    EXPECT_FALSE(evaluator.ReduceOperator(text, u'+'));
+    EXPECT_EQ(evaluator.m_nSearchStart, -1);
+  }
+}
+
+}  // namespace
