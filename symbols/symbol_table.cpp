@@ -1,0 +1,311 @@
+// The symbol table and its file: the operations on the static table, the loader's
+// line rules, and the atomic rewrite of the file.
+//
+// The file is read and written through POSIX descriptors, never through the C
+// library's wide-character functions: wchar_t is 32 bits here and those functions
+// would apply the locale's encoding, while the file is UTF-16LE byte for byte.
+#include "symbols/symbol_table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+SymbolRecord g_aSymbols[MAX_SYMBOLS];
+std::uint32_t g_nSymbols = 0;
+
+namespace {
+
+constexpr char16_t CR = u'\r';
+constexpr char16_t LF = u'\n';
+
+// The longest line the loader reads at once; a longer line is read in pieces of
+// this many units, each taken as a line of its own.
+constexpr std::size_t LINE_MAX_UNITS = 255;
+
+// The loader never looks beyond the first MAX_SYMBOLS triplets of the longest
+// lines, so bytes past this point cannot change the table and are not read.
+constexpr std::size_t LOAD_MAX_BYTES = 2 + 2 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
+
+void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) {
+  const std::size_t nLen = std::min(text.size(), SYMBOL_FIELD_LEN - 1);
+  std::copy_n(text.data(), nLen, szField);
+  szField[nLen] = 0;
+}
+
+// Reads until the end of the file or LOAD_MAX_BYTES; false when the file cannot be
+// opened or a read fails.
+bool ReadFileBytes(const std::filesystem::path& path, std::vector<unsigned char>& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  std::size_t nCapacity = 64 * 1024;
+  // One byte beyond the size, so that a regular file ends in the second read
+  // without growing the buffer.
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) nCapacity = static_cast<std::size_t>(st.st_size) + 1;
+  bytes.resize(std::min(nCapacity, LOAD_MAX_BYTES));
+  std::size_t nRead = 0;
+  bool bOk = true;
+  while (true) {
+    if (nRead == bytes.size()) {
+      if (nRead == LOAD_MAX_BYTES) break;
+      bytes.resize(std::min(2 * bytes.size(), LOAD_MAX_BYTES));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + nRead, bytes.size() - nRead);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      bOk = false;
+      break;
+    }
+    if (n == 0) break;
+    nRead += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(nRead);
+  return bOk;
+}
+
+// The file's 16-bit units in little-endian order, read line by line. A trailing
+// lone byte is not a unit: it is never returned, as a unit-wise read stops at a
+// unit that the file holds only half of.
+class CUnitReader {
+ public:
+  explicit CUnitReader(const std::vector<unsigned char>& bytes)
+      : m_pBytes(bytes.data()), m_nUnits(bytes.size() / 2) {}
+
+  bool AtEnd() const { return m_nPos == m_nUnits; }
+
+  char16_t Next() {
+    const unsigned char* p = m_pBytes + 2 * m_nPos++;
+    return static_cast<char16_t>(p[0] | (p[1] << 8));
+  }
+
+ private:
+  const unsigned char* m_pBytes;
+  std::size_t m_nUnits;
+  std::size_t m_nPos = 0;
+};
+
+// The loader's line buffer. It keeps its last text when a read finds the end of
+// the file, so that a missing line of a triplet gives the last line read.
+class CLineBuffer {
+ public:
+  // Reads at most LINE_MAX_UNITS units, ending after the first LF (kept) or at the
+  // end of the file. False, leaving the buffer as it was, when no unit is left.
+  bool Read(CUnitReader& reader) {
+    if (reader.AtEnd()) return false;
+    std::size_t nUnits = 0;
+    while (nUnits < LINE_MAX_UNITS && !reader.AtEnd()) {
+      const char16_t c = reader.Next();
+      m_aUnits[nUnits++] = c;
+      if (c == LF) break;
+    }
+    // The buffer holds a zero-terminated text: a zero unit read from the file ends
+    // it there, as it ends every text of the table.
+    m_nLen = std::find(m_aUnits, m_aUnits + nUnits, char16_t{0}) - m_aUnits;
+    return true;
+  }
+
+  // Ends the text at its last CR, dropping that CR and everything behind it; a
+  // text without CR stays whole, LF included.
+  void Cut() {
+    const std::size_t nCr = Text().rfind(CR);
+    if (nCr != std::u16string_view::npos) m_nLen = nCr;
+  }
+
+  std::u16string_view Text() const { return {m_aUnits, m_nLen}; }
+
+ private:
+  char16_t m_aUnits[LINE_MAX_UNITS];
+  std::size_t m_nLen = 0;
+};
+
+void AppendUnits(unsigned char*& p, std::u16string_view text) {
+  for (const char16_t c : text) {
+    *p++ = static_cast<unsigned char>(c & 0xFF);
+    *p++ = static_cast<unsigned char>(c >> 8);
+  }
+}
+
+// The whole file for the current table, in one buffer.
+std::vector<unsigned char> BuildFileBytes() {
+  static constexpr std::u16string_view CRLF = u"\r\n";
+  std::size_t nUnits = 1;
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    const SymbolRecord& record = g_aSymbols[i];
+    nUnits += FieldText(record.szName).size() + FieldText(record.szValue).size() +
+              FieldText(record.szDescription).size() + 3 * CRLF.size();
+  }
+  std::vector<unsigned char> bytes(2 * nUnits);
+  unsigned char* p = bytes.data();
+  *p++ = 0xFF;
+  *p++ = 0xFE;
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    const SymbolRecord& record = g_aSymbols[i];
+    for (const auto* szField : {&record.szName, &record.szValue, &record.szDescription}) {
+      AppendUnits(p, FieldText(*szField));
+      AppendUnits(p, CRLF);
+    }
+  }
+  return bytes;
+}
+
+bool WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
+  while (nBytes > 0) {
+    const ssize_t n = ::write(fd, p, nBytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    nBytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Creates a new file beside the target, named after it (".symbols.txt.<suffix>"),
+// so that the rename over the target stays within one file system. The suffix
+// mixes the process id and the clock; O_EXCL makes a clash fail, and then the
+// next suffix is tried.
+int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+  static std::uint64_t s_nCounter = 0;
+  const std::filesystem::path dir = target.parent_path();
+  std::string strBase(1, '.');
+  strBase += target.filename().string();
+  strBase += '.';
+  for (int nTry = 0; nTry < 100; ++nTry) {
+    const auto nTicks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t nMix = (nTicks ^ (static_cast<std::uint64_t>(::getpid()) << 40)) +
+                         0x9E3779B97F4A7C15ull * ++s_nCounter;
+    std::string strSuffix;
+    for (int i = 0; i < 8; ++i, nMix >>= 5)
+      strSuffix += "abcdefghijklmnopqrstuvwxyz012345"[nMix & 31];
+    tempPath = dir / (strBase + strSuffix);
+    // 0666 lets the umask decide, as for any new file the program creates.
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Makes the rename itself durable. A directory that cannot be opened (no read
+// permission) or whose file system cannot sync directories (EINVAL) is left to the
+// file system: the rename has been done and the file's own data are on disk.
+bool SyncDirectory(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return bOk;
+}
+
+}  // namespace
+
+std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
+  // Bounded, so that a field that somehow lost its terminator is never overrun.
+  return {szField, static_cast<std::size_t>(
+                       std::find(szField, szField + SYMBOL_FIELD_LEN, char16_t{0}) - szField)};
+}
+
+void LoadSymbols(const std::filesystem::path& path) {
+  g_nSymbols = 0;
+  std::vector<unsigned char> bytes;
+  if (!ReadFileBytes(path, bytes)) return;
+
+  CUnitReader reader(bytes);
+  // The first unit is taken to be the byte-order mark and dropped unseen.
+  if (reader.AtEnd()) return;
+  reader.Next();
+
+  CLineBuffer line;
+  if (!line.Read(reader)) return;
+  do {
+    if (g_nSymbols == MAX_SYMBOLS) break;
+    SymbolRecord& record = g_aSymbols[g_nSymbols];
+    line.Cut();
+    CopyField(record.szName, line.Text());
+    // A missing value or description line leaves the buffer as it was; cutting
+    // it again drops what followed its last remaining CR.
+    line.Read(reader);
+    line.Cut();
+    CopyField(record.szValue, line.Text());
+    line.Read(reader);
+    line.Cut();
+    CopyField(record.szDescription, line.Text());
+    ++g_nSymbols;
+  } while (line.Read(reader));
+}
+
+bool SaveSymbols(const std::filesystem::path& path) {
+  const std::vector<unsigned char> bytes = BuildFileBytes();
+
+  std::filesystem::path tempPath;
+  const int fd = CreateTempFile(path, tempPath);
+  if (fd < 0) return false;
+
+  // The new file keeps the permissions of the one it replaces. Best effort: a file
+  // owned by someone else cannot pass its owner on through a rename anyway.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+
+  bool bOk = WriteAll(fd, bytes.data(), bytes.size());
+  bOk = bOk && ::fsync(fd) == 0;
+  bOk = (::close(fd) == 0) && bOk;
+  bOk = bOk && ::rename(tempPath.c_str(), path.c_str()) == 0;
+  if (!bOk) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  const std::filesystem::path dir = path.parent_path();
+  return SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+}
+
+bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record) {
+  return text == FieldText(record.szName);
+}
+
+int FindSymbol(std::u16string_view name) {
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    if (MatchSymbolName(name, g_aSymbols[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool FitsSymbolField(std::u16string_view text) { return text.size() < SYMBOL_FIELD_LEN; }
+
+bool SetSymbol(int nIndex, std::u16string_view name, std::u16string_view value,
+               std::u16string_view description) {
+  if (nIndex < 0 || static_cast<std::uint32_t>(nIndex) >= g_nSymbols) return false;
+  if (!FitsSymbolField(name) || !FitsSymbolField(value) || !FitsSymbolField(description))
+    return false;
+  SymbolRecord& record = g_aSymbols[nIndex];
+  CopyField(record.szName, name);
+  CopyField(record.szValue, value);
+  CopyField(record.szDescription, description);
+  return true;
+}
+
+bool AppendSymbol(std::u16string_view name, std::u16string_view value,
+                  std::u16string_view description) {
+  if (g_nSymbols == MAX_SYMBOLS) return false;
+  if (!FitsSymbolField(name) || !FitsSymbolField(value) || !FitsSymbolField(description))
+    return false;
+  SymbolRecord& record = g_aSymbols[g_nSymbols];
+  CopyField(record.szName, name);
+  CopyField(record.szValue, value);
+  CopyField(record.szDescription, description);
+  ++g_nSymbols;
+  return true;
+}
+
+bool RemoveSymbol(int nIndex) {
+  if (nIndex < 0 || static_cast<std::uint32_t>(nIndex) >= g_nSymbols) return false;
+  std::copy(g_aSymbols + nIndex + 1, g_aSymbols + g_nSymbols, g_aSymbols + nIndex);
+  --g_nSymbols;
+  return true;
+}
