@@ -1,0 +1,154 @@
+// The symbols file byte for byte: what SaveSymbols writes and what LoadSymbols
+// makes of any file, including files it did not write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "symbols/symbol_table.h"
+#include "symbols_test_support.h"
+
+namespace {
+
+// One record g = 9.81 with an empty description.
+const std::string kExampleFile(
+    "\xFF\xFE"
+    "g\0"
+    "\r\0\n\0"
+    "9\0.\0"
+    "8\0"
+    "1\0"
+    "\r\0\n\0"
+    "\r\0\n\0",
+    24);
+
+TEST_F(SymbolsFileTest, SaveWritesTheExactBytes) {
+  SetTable({{u"g", u"9.81", u""}});
+  ASSERT_TRUE(SaveSymbols(m_path));
+  EXPECT_EQ(ReadBytes(m_path), kExampleFile);
+
+  g_nSymbols = 0;
+  ASSERT_TRUE(SaveSymbols(m_path));
+  EXPECT_EQ(ReadBytes(m_path), kMark);
+
+  // Units above 0xFF and surrogate pairs are written low byte first.
+  SetTable({{u"\u03C0", u"\U0001D4D0", u"\u00E9"}});
+  ASSERT_TRUE(SaveSymbols(m_path));
+  EXPECT_EQ(ReadBytes(m_path), kMark + std::string("\xC0\x03\r\0\n\0"
+                                                   "\x35\xD8\xD0\xDC\r\0\n\0"
+                                                   "\xE9\0\r\0\n\0",
+                                                   20));
+}
+
+TEST_F(SymbolsFileTest, SaveReplacesALongerFileWhole) {
+  WriteBytes(m_path, kMark + Utf16Le(std::u16string(5000, u'z')));
+  SetTable({{u"g", u"9.81", u""}});
+  ASSERT_TRUE(SaveSymbols(m_path));
+  EXPECT_EQ(ReadBytes(m_path), kExampleFile);
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"symbols.txt"});
+}
+
+TEST_F(SymbolsFileTest, SaveKeepsThePermissionsOfTheFormerFile) {
+  WriteBytes(m_path, kMark);
+  std::filesystem::permissions(m_path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+  SetTable({{u"g", u"9.81", u""}});
+  ASSERT_TRUE(SaveSymbols(m_path));
+  EXPECT_EQ(std::filesystem::status(m_path).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
+}
+
+TEST_F(SymbolsFileTest, SaveThenLoadGivesTheSameRecords) {
+  const std::vector<std::vector<Symbol>> tables = {
+      {},
+      {{u"g", u"9.81", u""}},
+      {{u"", u"", u""}, {u"a", u"", u"x"}, {u"a", u"2", u""}},
+      {{u"\u03C0", u"3.14", u"\U0001D4D0 \u00E9 \uFFFF"}, {u"tab\tname", u" 1 ", u"\v"}},
+      FullTable(),
+  };
+  for (const auto& table : tables) {
+    SetTable(table);
+    ASSERT_TRUE(SaveSymbols(m_path));
+    SetTable({{u"stale", u"0", u""}});
+    LoadSymbols(m_path);
+    EXPECT_EQ(TableSymbols(), table) << table.size() << " records";
+  }
+}
+
+struct LoadCase {
+  const char* szWhat;
+  std::string strBytes;
+  std::vector<Symbol> expected;
+};
+
+std::string Marked(std::u16string_view text) { return kMark + Utf16Le(text); }
+
+TEST_F(SymbolsFileTest, LoadFollowsTheLineRules) {
+  const std::u16string str255(255, u'a');
+  const std::u16string str254(254, u'a');
+  const std::u16string str79(79, u'a');
+  const std::vector<LoadCase> cases = {
+      {"example file", kExampleFile, {{u"g", u"9.81", u""}}},
+      {"mark only", kMark, {}},
+      {"empty file", "", {}},
+      {"one byte", "\xFF", {}},
+      {"mark and a lone byte", kMark + "a", {}},
+      {"any first unit is dropped", Utf16Le(u"ab\r\nv\r\nd\r\n"), {{u"b", u"v", u"d"}}},
+      {"two records",
+       Marked(u"a\r\n1\r\none\r\nb\r\n2\r\ntwo\r\n"),
+       {{u"a", u"1", u"one"}, {u"b", u"2", u"two"}}},
+      {"empty lines give empty fields", Marked(u"\r\n\r\n\r\n"), {{u"", u"", u""}}},
+      {"only the last CR cuts", Marked(u"a\rb\r\nv\r\nd\r\n"), {{u"a\rb", u"v", u"d"}}},
+      {"text after the last CR is dropped", Marked(u"n\rjunk\nv\r\nd\r\n"), {{u"n", u"v", u"d"}}},
+      {"a line without CR keeps its LF", Marked(u"abc\nv\r\nd\r\n"), {{u"abc\n", u"v", u"d"}}},
+      {"last line without line end", Marked(u"n\r\nv\r\nd"), {{u"n", u"v", u"d"}}},
+      {"odd byte after the last line end", Marked(u"n\r\nv\r\nd\r\n") + "x", {{u"n", u"v", u"d"}}},
+      {"odd byte inside the last line", Marked(u"n\r\nv\r\nde") + "x", {{u"n", u"v", u"de"}}},
+      // A missing line repeats the last line read, cut again at its last CR.
+      {"file ends after the value", Marked(u"n\r\nv\rw\r\n"), {{u"n", u"v\rw", u"v"}}},
+      {"file ends after the name", Marked(u"a\rb\rc\r\n"), {{u"a\rb\rc", u"a\rb", u"a"}}},
+      {"second record cut short",
+       Marked(u"n\r\nv\r\nd\r\nm\r\n"),
+       {{u"n", u"v", u"d"}, {u"m", u"m", u"m"}}},
+      // A line longer than 255 units is read in pieces, each a line of its own.
+      {"255-unit piece then the rest", Marked(str255 + u"b\r\nd\r\n"), {{str79, u"b", u"d"}}},
+      {"piece ends between CR and LF", Marked(str254 + u"\r\nv\r\n"), {{str79, u"\n", u"v"}}},
+      {"a zero unit ends the text",
+       Marked(std::u16string(u"a\rb\0c\r\nv\r\nd\r\n", 13)),
+       {{u"a", u"v", u"d"}}},
+  };
+  for (const LoadCase& c : cases) {
+    WriteBytes(m_path, c.strBytes);
+    SetTable({{u"stale", u"0", u""}});
+    LoadSymbols(m_path);
+    EXPECT_EQ(TableSymbols(), c.expected) << c.szWhat;
+  }
+}
+
+TEST_F(SymbolsFileTest, LoadOfAnUnreadableFileGivesAnEmptyTable) {
+  for (const std::filesystem::path& path : {m_dir / "missing.txt", m_dir}) {
+    SetTable({{u"stale", u"0", u""}});
+    LoadSymbols(path);
+    EXPECT_EQ(g_nSymbols, 0u) << path;
+  }
+}
+
+TEST_F(SymbolsFileTest, LoadStopsAtAFullTableAndCutsLongFields) {
+  std::u16string strText;
+  for (std::uint32_t i = 0; i <= MAX_SYMBOLS; ++i)
+    strText += std::u16string(100, u'a' + i % 26) + u"\r\nv\r\nd\r\n";
+  WriteBytes(m_path, Marked(strText));
+  LoadSymbols(m_path);
+  ASSERT_EQ(g_nSymbols, MAX_SYMBOLS);
+  for (std::uint32_t i = 0; i < MAX_SYMBOLS; ++i) {
+    ASSERT_EQ(FieldText(g_aSymbols[i].szName), std::u16string(SYMBOL_FIELD_LEN - 1, u'a' + i % 26))
+        << i;
+    ASSERT_EQ(FieldText(g_aSymbols[i].szDescription), u"d") << i;
+  }
+}
+
+}  // namespace
