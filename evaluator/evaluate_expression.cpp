@@ -10,8 +10,32 @@ namespace {
 
 constexpr char16_t PASS_ORDER[] = {u'^', u'*', u'/', u'+', u'-'};
 
+// One bit per unit of OPERATOR_CHARS, 0 for any other unit.
+unsigned OperatorBit(char16_t unit) {
+  switch (unit) {
+    case u'+':
+      return 1;
+    case u'-':
+      return 2;
+    case u'*':
+      return 4;
+    case u'^':
+      return 8;
+    case u'/':
+      return 16;
+    case u'(':
+      return 32;
+    case u')':
+      return 64;
+    default:
+      return 0;
+  }
+}
+
 bool HoldsOperator(std::u16string_view text) {
-  return text.find_first_of(OPERATOR_CHARS) != std::u16string_view::npos;
+  for (const char16_t unit : text)
+    if (OperatorBit(unit) != 0) return true;
+  return false;
 }
 
 // A cheap filter of the units that may stand in the working text, so that most
@@ -70,7 +94,13 @@ bool CEvaluator::RunCycles() {
   std::u16string& text = m_strWork;
   for (int nCycle = 0;;) {
     if (nCycle == MAX_CYCLES) return false;
+    m_bTextChanged = false;
+    // Results never bring an operator that a later pass of the same cycle could
+    // reduce (a new '-' always follows a '('), so absent operators need no pass.
+    unsigned present = 0;
+    for (const char16_t unit : text) present |= OperatorBit(unit);
     for (const char16_t op : PASS_ORDER) {
+      if ((present & OperatorBit(op)) == 0) continue;
       m_nSearchStart = 0;
       while (ReduceOperator(text, op) || m_nSearchStart >= 0) {
       }
@@ -85,6 +115,7 @@ bool CEvaluator::RunCycles() {
       if (!HoldsOperator(std::u16string_view(text).substr(insideStart, close - insideStart))) {
         text.erase(close, 1);
         if (open != std::u16string::npos) text.erase(open, 1);
+        m_bTextChanged = true;
       }
     }
 
@@ -110,6 +141,9 @@ bool CEvaluator::RunCycles() {
 
     ++nCycle;
     if (!HoldsOperator(text)) return nCycle != MAX_CYCLES;
+    // A cycle is a function of the text alone: one that changed nothing would be
+    // repeated unchanged until the cycles run out.
+    if (!m_bTextChanged) return false;
   }
 }
 

@@ -69,6 +69,8 @@ class CEvaluator {
   bool RunCycles();
 
   std::u16string m_strWork;
+  // Whether the current cycle has changed the working text.
+  bool m_bTextChanged = false;
 };
 
 // The single entry: the text for the result line, the number, "Error" or "Overflow".

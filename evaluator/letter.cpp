@@ -16,8 +16,7 @@ constexpr CRange LETTER_RANGES[] = {
 
 }  // namespace
 
-bool IsLetter(char16_t unit) {
-  if (unit < 0x80) return (unit | 0x20) >= u'a' && (unit | 0x20) <= u'z';
+bool IsLetterBeyondAscii(char16_t unit) {
   const auto* after = std::upper_bound(std::begin(LETTER_RANGES), std::end(LETTER_RANGES), unit,
                                        [](char16_t u, const CRange& r) { return u < r.first; });
   return after != std::begin(LETTER_RANGES) && unit <= std::prev(after)->last;

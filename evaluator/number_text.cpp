@@ -1,5 +1,6 @@
 #include "evaluator/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -109,27 +110,41 @@ std::size_t FormatFixed(double value, int decimals, char* buffer) {
                                       std::chars_format::fixed, decimals);
     return static_cast<std::size_t>(result.ptr - buffer);
   }
-  // |value| = mantissa * 2^exponent exactly; scale by 10^decimals in integers and
-  // round half to even, so the digits are those of the exact binary value.
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
+  // |value| = mantissa * 2^exponent exactly. The integer part falls out by a shift;
+  // the fraction is scaled by 10^decimals in integers and rounded half to even, so
+  // the digits are those of the exact binary value, as printf writes them.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  std::uint64_t integerPart = 0, fractionPart = 0;
   const std::uint64_t scale = POWERS_OF_TEN_U64[decimals];
-  u128 scaled = static_cast<u128>(mantissa) * scale;
   if (exponent >= 0) {
-    scaled <<= exponent;
-  } else if (-exponent >= 128) {
-    scaled = 0;
+    integerPart = mantissa << exponent;
   } else {
     const int shift = -exponent;
-    const u128 remainder = scaled & ((static_cast<u128>(1) << shift) - 1);
-    const u128 half = static_cast<u128>(1) << (shift - 1);
-    scaled >>= shift;
-    if (remainder > half || (remainder == half && (scaled & 1) != 0)) ++scaled;
+    std::uint64_t fractionBits = mantissa;
+    if (shift < 64) {
+      integerPart = mantissa >> shift;
+      fractionBits = mantissa & ((std::uint64_t{1} << shift) - 1);
+    }
+    if (shift < 128) {
+      const u128 scaled = static_cast<u128>(fractionBits) * scale;
+      const u128 remainder = scaled & ((static_cast<u128>(1) << shift) - 1);
+      const u128 half = static_cast<u128>(1) << (shift - 1);
+      fractionPart = static_cast<std::uint64_t>(scaled >> shift);
+      const std::uint64_t lastDigit = decimals > 0 ? fractionPart : integerPart;
+      if (remainder > half || (remainder == half && (lastDigit & 1) != 0)) ++fractionPart;
+      if (fractionPart == scale) {
+        fractionPart = 0;
+        ++integerPart;
+      }
+    }
   }
-  auto integerPart = static_cast<std::uint64_t>(scaled / scale);
-  auto fractionPart = static_cast<std::uint64_t>(scaled % scale);
 
   char* out = buffer;
   if (std::signbit(value)) *out++ = '-';

@@ -9,21 +9,20 @@ namespace {
 
 bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') || unit == u'.'; }
 
-bool IsOneOf(char16_t unit, std::u16string_view set) {
-  return set.find(unit) != std::u16string_view::npos;
-}
-
-// The operators that must be reduced before op, when they touch one of its operands.
-std::u16string_view HigherOperators(char16_t op) {
-  switch (op) {
-    case u'+':
-    case u'-':
-      return u"*/^";
+// How tightly an operator binds: ^ before * and /, these before + and -; 0 for
+// any other unit.
+int Priority(char16_t unit) {
+  switch (unit) {
+    case u'^':
+      return 3;
     case u'*':
     case u'/':
-      return u"^";
+      return 2;
+    case u'+':
+    case u'-':
+      return 1;
     default:
-      return {};
+      return 0;
   }
 }
 
@@ -48,13 +47,15 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   if (text[k - 1] == u')') {
     int p = k - 2;
     for (;; --p) {
-      // A group that follows an operator or another group is never a left operand.
       if (p < 0) return false;
       const char16_t c = text[p];
-      if (IsOneOf(c, u"+*/^)")) return false;
+      if (c == u')' || (Priority(c) > 0 && c != u'-')) return false;
       if (p > 0) {
         if (c == u'-' && text[p - 1] != u'(') return false;
-        if (c == u'(' && IsOneOf(text[p - 1], u"+*/^)-")) return false;
+        // A group that follows another group, or an operator that comes first, is no
+        // left operand; after a looser operator it is: 2*(-3)^2 squares the -3.
+        if (c == u'(' && (text[p - 1] == u')' || Priority(text[p - 1]) >= Priority(op)))
+          return false;
       }
       if (c == u'(') break;
     }
@@ -71,11 +72,14 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
         if (p == 0) {
           text.insert(static_cast<std::size_t>(k), 1, u')');
           text.insert(0, 1, u'(');
+          m_bTextChanged = true;
         }
         return false;
       }
-      // In 8/2*4 the '*' waits until the '/' has been reduced.
-      if (op == u'*' && u == u'/') return false;
+      // In 8/2*4 the '*' waits until the '/' has been reduced; so do a '/' or a '^'
+      // after one of their own kind that could not be reduced yet: (1+1)/4/2.
+      if ((op == u'*' || op == u'/') && u == u'/') return false;
+      if (op == u'^' && u == u'^') return false;
     }
     s = p + 1;
     left = std::u16string_view(text).substr(s, k - s);
@@ -91,7 +95,7 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     for (;; ++q) {
       if (q >= nLength) return false;
       const char16_t c = text[q];
-      if (IsOneOf(c, u"+*/^(")) return false;
+      if (c == u'(' || (Priority(c) > 0 && c != u'-')) return false;
       if (c == u'-' && q != k + 2) return false;
       if (c == u')') break;
     }
@@ -107,8 +111,8 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
 
   // An operand that touches an operator of higher priority belongs to that operator
   // first: in 1+2*(3-1) the '+' must not take the 2 while the '*' still waits.
-  const std::u16string_view higher = HigherOperators(op);
-  if ((s > 0 && IsOneOf(text[s - 1], higher)) || (e < nLength && IsOneOf(text[e], higher)))
+  if ((s > 0 && Priority(text[s - 1]) > Priority(op)) ||
+      (e < nLength && Priority(text[e]) > Priority(op)))
     return false;
 
   double result;
@@ -155,5 +159,6 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   // Resume right after the inserted result, so that every occurrence of op is
   // reduced from left to right within one pass: 2*3*0.5*4 becomes 12 at once.
   m_nSearchStart = s + static_cast<int>(n);
+  m_bTextChanged = true;
   return true;
 }
