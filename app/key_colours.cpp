@@ -1,0 +1,65 @@
+// Key colours and the press flash: the colour answered at each repaint, the flash and
+// focus timers, and the pre-translation that starts and stops the focus timer.
+#include "app/keypad_dlg.h"
+
+namespace {
+
+constexpr QRgb HIGHLIGHT = qRgb(255, 255, 155);
+constexpr QRgb BACKGROUND = qRgb(11, 22, 77);
+constexpr int HIGHLIGHT_BRUSH = KEY_COUNT;
+constexpr int BACKGROUND_BRUSH = KEY_COUNT + 1;
+
+}  // namespace
+
+const QBrush& CKeypadDlg::Brush(int nIndex, QRgb colour) {
+  QBrush& brush = m_aBrushes[nIndex];
+  if (brush.style() == Qt::NoBrush) brush = QBrush(QColor(colour));
+  return brush;
+}
+
+const QBrush& CKeypadDlg::OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor) {
+  const QBrush& baseBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  if (nCtlColor != CTLCOLOR_BTN) {
+    return pWnd == this ? Brush(BACKGROUND_BRUSH, BACKGROUND) : baseBrush;
+  }
+  for (int i = 0; i < KEY_COUNT; ++i) {
+    const KeypadKey& key = KEYPAD[i];
+    if ((this->*key.pWrapper).GetWidget() != pWnd) continue;
+    if (key.nFlag != NO_FLAG && m_abPressed[key.nFlag] == 1) {
+      SetTimer(IDT_FLASH, FLASH_MS);
+      return Brush(HIGHLIGHT_BRUSH, HIGHLIGHT);
+    }
+    return Brush(i, key.colour);
+  }
+  return baseBrush;
+}
+
+void CKeypadDlg::OnTimer(unsigned nIdEvent) {
+  if (nIdEvent == IDT_FLASH) {
+    KillTimer(IDT_FLASH);
+    for (const KeypadKey& key : KEYPAD) {
+      if (key.nFlag == NO_FLAG || m_abPressed[key.nFlag] != 1) continue;
+      ClearDefaultButtonStyle(this->*key.pWrapper);
+      m_abPressed[key.nFlag] = 0;
+    }
+  } else if (nIdEvent == IDT_FOCUS && IsForeground()) {
+    // While a message box or another dialog is open, the focus stays there.
+    QWidget* pFocus = GetFocus();
+    if (pFocus != m_editExpression.GetWidget()) m_editExpression.SetFocus();
+    for (const KeypadKey& key : KEYPAD) {
+      if (key.nFlag != NO_FLAG && (this->*key.pWrapper).GetWidget() == pFocus) {
+        ClearDefaultButtonStyle(this->*key.pWrapper);
+      }
+    }
+  }
+  CDialog::OnTimer(nIdEvent);
+}
+
+bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
+  if (IsLeftButtonDown(msg)) {
+    SetTimer(IDT_FOCUS, FOCUS_MS);
+  } else if (IsCharMessage(msg)) {
+    KillTimer(IDT_FOCUS);
+  }
+  return CDialog::PreTranslateMessage(msg);
+}

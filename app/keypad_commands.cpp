@@ -1,0 +1,95 @@
+// The commands behind the keys.
+#include <vector>
+
+#include "app/keypad_dlg.h"
+#include "evaluator/evaluator.h"
+#include "platform/message_box.h"
+#include "symbols/symbol_table.h"
+
+namespace {
+
+std::u16string_view View(const QString& str) {
+  return {reinterpret_cast<const char16_t*>(str.utf16()), static_cast<std::size_t>(str.size())};
+}
+
+}  // namespace
+
+// The character is posted, so the field takes it after the command, as if typed; the
+// unchanged texts written back leave the caret and selection where they were.
+void CKeypadDlg::InsertKeyChar(char16_t ch) {
+  UpdateData(true);
+  PostCharMessage(m_editExpression, ch);
+  m_editExpression.SetFocus();
+  UpdateData(false);
+}
+
+void CKeypadDlg::EndKeyCommand(const KeypadKey& key) {
+  m_editExpression.SetFocus();
+  ClearDefaultButtonStyle(this->*key.pWrapper);
+  if (key.nFlag != NO_FLAG) m_abPressed[key.nFlag] = 1;
+}
+
+void CKeypadDlg::OnButtonType(const KeypadKey& key) {
+  for (const char16_t* p = key.pszTyped; *p; ++p) InsertKeyChar(*p);
+  EndKeyCommand(key);
+}
+
+void CKeypadDlg::OnButtonClear(const KeypadKey& key) {
+  m_strExpression.clear();
+  m_strResult.clear();
+  UpdateData(false);
+  EndKeyCommand(key);
+}
+
+// Deletes the character before the selection, which moves left with it. With nothing
+// before the selection the text and the selection stay as they are.
+void CKeypadDlg::OnButtonDel(const KeypadKey& key) {
+  UpdateData(true);
+  int nStart = 0;
+  int nEnd = 0;
+  m_editExpression.GetSel(nStart, nEnd);
+  if (nStart > 0 && nStart <= m_strExpression.size()) {
+    m_strExpression.remove(nStart - 1, 1);
+    UpdateData(false);
+    m_editExpression.SetSel(nStart - 1, nEnd - 1);
+    m_editExpression.ScrollCaret();
+  }
+  m_editExpression.SetFocus();
+  UpdateData(false);
+  EndKeyCommand(key);
+}
+
+void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
+  UpdateData(true);
+  if (m_strExpression.isEmpty()) return;
+  std::vector<SymbolText> aSymbols;
+  aSymbols.reserve(g_nSymbols);
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    aSymbols.push_back({FieldText(g_aSymbols[i].szName), FieldText(g_aSymbols[i].szValue)});
+  }
+  const std::u16string strResult = EvaluateExpression(View(m_strExpression), aSymbols);
+  m_strResult = QString::fromStdU16String(strResult);
+  UpdateData(false);
+  EndKeyCommand(key);
+}
+
+void CKeypadDlg::ShowLaterVersion(const KeypadKey& key, const QString& strWhat) {
+  MessageBox(this, strWhat + QStringLiteral(" comes in a later version of Tallo."));
+  EndKeyCommand(key);
+}
+
+void CKeypadDlg::OnButtonSymbol(const KeypadKey& key) {
+  ShowLaterVersion(key, QStringLiteral("The Symbols dialog"));
+}
+
+void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
+  ShowLaterVersion(key, QStringLiteral("Saving the expression to a file"));
+}
+
+void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
+  ShowLaterVersion(key, QStringLiteral("Loading an expression from a file"));
+}
+
+void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
+  ShowLaterVersion(key, QStringLiteral("The Help dialog"));
+}

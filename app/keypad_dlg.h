@@ -1,0 +1,79 @@
+// The calculator window: the expression field, the result line and the keypad.
+//
+// A tap on a key arrives as a click with the key's id; the keypad table (one row per key:
+// id, caption, pressed flag, colour, command) leads it to the key's command. Typing keys
+// post their characters to the expression field, which takes them after the command
+// returns, exactly as if typed. "=" copies the field into m_strExpression, hands it with
+// the symbol table to EvaluateExpression and shows the returned text in the result line.
+// Every command ends by giving the focus back to the field, clearing the key's default
+// look and setting its pressed flag; the key's next repaint asks OnCtlColor for its
+// colour, gets the highlight and starts the flash timer, whose tick clears the flags so
+// that the keys return to their own colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QBrush>
+#include <QIcon>
+#include <QString>
+
+#include "app/keypad_key.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+
+inline constexpr int KEY_COUNT = 27;
+inline constexpr int FLAG_COUNT = 26;
+inline constexpr unsigned IDT_FLASH = 1;
+inline constexpr unsigned IDT_FOCUS = 2;
+inline constexpr int FLASH_MS = 60;
+inline constexpr int FOCUS_MS = 100;
+inline constexpr int MAX_EXPRESSION = 255;
+inline constexpr int MAX_RESULT = 50;
+
+class CKeypadDlg : public CDialog {
+ public:
+  explicit CKeypadDlg(QWidget* pParent = nullptr);
+  ~CKeypadDlg() override;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool PreTranslateMessage(const Message& msg) override;
+  bool OnInitDialog() override;
+  void OnCommand(int nId) override;
+  const QBrush& OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor) override;
+  void OnTimer(unsigned nIdEvent) override;
+
+  void ClearDefaultButtonStyle(CButton& key);
+  void InsertKeyChar(char16_t ch);
+
+  static const std::array<KeypadKey, KEY_COUNT> KEYPAD;
+
+  std::array<std::uint8_t, FLAG_COUNT> m_abPressed{};
+  QString m_strHelpPath;
+  QString m_strSymbolsPath;
+  CStatic m_staticResult;
+  CButton m_buttonSymbol, m_buttonMinus, m_buttonSave, m_buttonSquare, m_buttonPower, m_buttonPi,
+      m_buttonMultiply, m_buttonLoad, m_buttonHelp, m_buttonEquals, m_buttonPoint, m_buttonDivide,
+      m_buttonDel, m_buttonClear, m_buttonClose, m_buttonOpen, m_buttonPlus, m_button9, m_button8,
+      m_button7, m_button0, m_button6, m_button5, m_button4, m_button3, m_button2, m_button1;
+  CEdit m_editExpression;
+  QString m_strExpression;
+  QString m_strResult;
+  QIcon m_hIcon;
+
+ private:
+  void OnButtonType(const KeypadKey& key);
+  void OnButtonClear(const KeypadKey& key);
+  void OnButtonDel(const KeypadKey& key);
+  void OnButtonEquals(const KeypadKey& key);
+  void OnButtonSymbol(const KeypadKey& key);
+  void OnButtonSave(const KeypadKey& key);
+  void OnButtonLoad(const KeypadKey& key);
+  void OnButtonHelp(const KeypadKey& key);
+  void ShowLaterVersion(const KeypadKey& key, const QString& strWhat);
+  void EndKeyCommand(const KeypadKey& key);
+  const QBrush& Brush(int nIndex, QRgb colour);
+
+  // Created at first use: one per key colour, then the highlight and the background.
+  std::array<QBrush, KEY_COUNT + 2> m_aBrushes;
+};

@@ -1,0 +1,72 @@
+// Widgets that ask their dialog for colours and keep an edit within its limit.
+#include "platform/control_widgets.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/dialog.h"
+
+namespace {
+
+const QBrush* AskDialog(QWidget* pWidget, QPainter* pPainter, int nCtlColor) {
+  auto* pDlg = dynamic_cast<CDialog*>(pWidget->window());
+  return pDlg ? &pDlg->OnCtlColor(pPainter, pWidget, nCtlColor) : nullptr;
+}
+
+}  // namespace
+
+CButtonWidget::CButtonWidget(const QString& strCaption, std::uint32_t nStyle, QWidget* pParent)
+    : QPushButton(strCaption, pParent), m_nStyle(nStyle) {}
+
+std::uint32_t CButtonWidget::Style() const { return m_nStyle; }
+
+void CButtonWidget::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  if (const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_BTN)) {
+    option.palette.setBrush(QPalette::Button, *pBrush);
+  }
+  painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void CStaticWidget::paintEvent(QPaintEvent* pEvent) {
+  {
+    QPainter painter(this);
+    if (const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_STATIC)) {
+      painter.fillRect(rect(), *pBrush);
+    }
+  }
+  QLabel::paintEvent(pEvent);
+}
+
+CEditWidget::CEditWidget(QWidget* pParent)
+    : QPlainTextEdit(pParent), m_nLimit(std::numeric_limits<int>::max()) {}
+
+int CEditWidget::RoomLeft() const {
+  const QTextCursor cursor = textCursor();
+  const int nKept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());
+  return std::max(0, m_nLimit - nKept);
+}
+
+void CEditWidget::keyPressEvent(QKeyEvent* pEvent) {
+  const QString strText = pEvent->text();
+  const bool bTypes =
+      !strText.isEmpty() && (strText.front().isPrint() || pEvent->key() == Qt::Key_Return ||
+                             pEvent->key() == Qt::Key_Enter);
+  if (bTypes && !(pEvent->modifiers() & Qt::ControlModifier) && strText.size() > RoomLeft()) {
+    pEvent->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(pEvent);
+}
+
+void CEditWidget::insertFromMimeData(const QMimeData* pSource) {
+  if (pSource->hasText()) insertPlainText(pSource->text().left(RoomLeft()));
+}

@@ -1,0 +1,215 @@
+// The dialog base: layout from a template, modal run, data exchange, timers and hooks.
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/control_widgets.h"
+#include "platform/data_exchange.h"
+
+namespace {
+
+QString Text(const char16_t* psz) { return QString::fromUtf16(psz); }
+
+QWidget* CreateControl(const ControlTemplate& control, QWidget* pParent) {
+  switch (control.eKind) {
+    case ControlKind::Edit: {
+      auto* pEdit = new CEditWidget(pParent);
+      pEdit->setLineWrapMode((control.nStyle & ES_MULTILINE) ? QPlainTextEdit::WidgetWidth
+                                                             : QPlainTextEdit::NoWrap);
+      pEdit->setFrameShape(QFrame::NoFrame);
+      pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      pEdit->setTabChangesFocus(true);
+      return pEdit;
+    }
+    case ControlKind::Static: {
+      auto* pStatic = new CStaticWidget(Text(control.pszCaption), pParent);
+      pStatic->setTextFormat(Qt::PlainText);
+      pStatic->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      pStatic->setFocusPolicy(Qt::NoFocus);
+      return pStatic;
+    }
+    case ControlKind::Button:
+      return new CButtonWidget(Text(control.pszCaption), control.nStyle, pParent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsLeftButtonDown(const Message& msg) {
+  return msg.pEvent->type() == QEvent::MouseButtonPress &&
+         static_cast<QMouseEvent*>(msg.pEvent)->button() == Qt::LeftButton;
+}
+
+bool IsCharMessage(const Message& msg) {
+  return msg.pEvent->type() == QEvent::KeyPress &&
+         !static_cast<QKeyEvent*>(msg.pEvent)->text().isEmpty();
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
+    : QDialog(pParent), m_template(dialogTemplate) {}
+
+CDialog::~CDialog() { qApp->removeEventFilter(this); }
+
+void CDialog::Create() {
+  if (m_bCreated) return;
+  m_bCreated = true;
+  setWindowTitle(Text(m_template.pszCaption));
+  if (QStringView(m_template.pszFont) != u"System") {
+    setFont(QFont(Text(m_template.pszFont), m_template.nPointSize));
+  }
+  const QFont dialogFont = font();
+  setFixedSize(DialogUnitsToPixels(dialogFont, 0, 0, m_template.cx, m_template.cy).size());
+  for (const ControlTemplate& control : m_template.aControls) {
+    QWidget* pWidget = CreateControl(control, this);
+    pWidget->setObjectName(QString::number(control.nId));
+    pWidget->setGeometry(
+        DialogUnitsToPixels(dialogFont, control.x, control.y, control.cx, control.cy));
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
+      const int nId = control.nId;
+      connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+    }
+  }
+  // Every message to the dialog or its controls passes PreTranslateMessage first.
+  qApp->installEventFilter(this);
+  if (OnInitDialog()) {
+    for (const ControlTemplate& control : m_template.aControls) {
+      QWidget* pWidget = GetDlgItem(control.nId);
+      if ((control.nStyle & WS_TABSTOP) && pWidget->focusPolicy() != Qt::NoFocus) {
+        pWidget->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+  }
+}
+
+int CDialog::DoModal() {
+  Create();
+  return exec();
+}
+
+void CDialog::EndDialog(int nResult) { done(nResult); }
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return !dx.Failed();
+}
+
+QWidget* CDialog::GetDlgItem(int nId) const {
+  return findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+}
+
+void CDialog::SetTimer(unsigned nIdEvent, int nElapse) {
+  m_mapTimers[nIdEvent].start(nElapse, this);
+}
+
+void CDialog::KillTimer(unsigned nIdEvent) {
+  if (auto it = m_mapTimers.find(nIdEvent); it != m_mapTimers.end()) it->second.stop();
+}
+
+void CDialog::CenterWindow() {
+  const QScreen* pScreen = screen();
+  if (!pScreen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(pScreen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+bool CDialog::IsForeground() const {
+  const QWidget* pModal = QApplication::activeModalWidget();
+  return isActiveWindow() && (!pModal || pModal == this);
+}
+
+bool CDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnCommand(int nId) {
+  if (nId == IDOK) OnOK();
+  if (nId == IDCANCEL) OnCancel();
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnTimer(unsigned) {}
+
+const QBrush& CDialog::OnCtlColor(QPainter*, QWidget* pWnd, int nCtlColor) {
+  const QPalette& palette = pWnd->palette();
+  switch (nCtlColor) {
+    case CTLCOLOR_BTN:
+      return palette.button();
+    case CTLCOLOR_EDIT:
+      return palette.base();
+    default:
+      return palette.window();
+  }
+}
+
+bool CDialog::PreTranslateMessage(const Message& msg) { return TranslateAccelerator(msg); }
+
+void CDialog::SetAccelerators(std::span<const Accelerator> aAccelerators) {
+  m_aAccelerators = aAccelerators;
+}
+
+bool CDialog::TranslateAccelerator(const Message& msg) {
+  if (msg.pEvent->type() != QEvent::KeyPress) return false;
+  const auto* pKey = static_cast<const QKeyEvent*>(msg.pEvent);
+  const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
+  for (const Accelerator& accelerator : m_aAccelerators) {
+    if (accelerator.nKey != pKey->key() || accelerator.modifiers != modifiers) continue;
+    if (accelerator.nFieldId != 0 && msg.pTarget != GetDlgItem(accelerator.nFieldId)) continue;
+    if (auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(accelerator.nCommandId))) {
+      pButton->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void CDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), OnCtlColor(&painter, this, CTLCOLOR_DLG));
+}
+
+void CDialog::timerEvent(QTimerEvent* pEvent) {
+  for (auto& [nId, timer] : m_mapTimers) {
+    if (timer.timerId() == pEvent->timerId()) {
+      OnTimer(nId);
+      return;
+    }
+  }
+  QDialog::timerEvent(pEvent);
+}
+
+// With the caption's OK button, closing the window is OK; otherwise it is Cancel.
+void CDialog::closeEvent(QCloseEvent* pEvent) {
+  if (m_template.nExStyle & WS_EX_CAPTIONOKBTN) {
+    OnOK();
+  } else {
+    OnCancel();
+  }
+  if (isVisible()) pEvent->ignore();
+}
+
+void CDialog::reject() { OnCancel(); }
+
+bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  const QEvent::Type type = pEvent->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+  auto* pWidget = qobject_cast<QWidget*>(pWatched);
+  if (!pWidget || pWidget->window() != this) return false;
+  return PreTranslateMessage({pWatched, pEvent});
+}

@@ -1,0 +1,46 @@
+// Dialog layouts as data: what a window holds, where, in dialog units.
+//
+// Offers:
+//   - DialogTemplate / ControlTemplate: a dialog's caption, size, font, styles and controls
+//   - the few style bits that the platform layer reads (given by their original values)
+//   - DialogUnitsToPixels: dialog units to pixels from the dialog font's metrics
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <QRect>
+
+class QFont;
+
+inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+inline constexpr std::uint32_t ES_MULTILINE = 0x0004;
+inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x01;
+inline constexpr std::uint32_t BUTTON_STYLE_MASK = 0xFF;
+// The caption's close button acts as OK (the dialog's data are kept), not as Cancel.
+inline constexpr std::uint32_t WS_EX_CAPTIONOKBTN = 0x80000000;
+
+enum class ControlKind { Edit, Static, Button };
+
+struct ControlTemplate {
+  int nId;
+  ControlKind eKind;
+  const char16_t* pszCaption;
+  std::uint32_t nStyle;
+  int x, y, cx, cy;  // dialog units
+};
+
+struct DialogTemplate {
+  int nId;
+  const char16_t* pszCaption;
+  std::uint32_t nStyle;
+  std::uint32_t nExStyle;
+  int cx, cy;  // dialog units
+  const char16_t* pszFont;
+  int nPointSize;
+  std::span<const ControlTemplate> aControls;
+};
+
+// A rectangle in dialog units as pixels: a horizontal unit is a quarter of the font's
+// average character width, a vertical unit an eighth of its height.
+QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy);

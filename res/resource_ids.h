@@ -1,0 +1,27 @@
+// The ids of Tallo's resources: dialog templates, the icon, and the main dialog's controls.
+#pragma once
+
+inline constexpr int IDD_KEYPAD_DIALOG = 102;
+inline constexpr int IDI_TALLO = 128;
+
+inline constexpr int IDC_EXPRESSION = 1000;
+inline constexpr int IDC_KEY_SAVE = 1004;
+inline constexpr int IDC_KEY_LOAD = 1005;
+inline constexpr int IDC_KEY_HELP = 1006;
+inline constexpr int IDC_RESULT = 1007;
+inline constexpr int IDC_KEY_SYMBOL = 1008;
+inline constexpr int IDC_KEY_1 = 1011;  // "1" to "9" are 1011 to 1019
+inline constexpr int IDC_KEY_0 = 1020;
+inline constexpr int IDC_KEY_POINT = 1021;
+inline constexpr int IDC_KEY_PI = 1022;
+inline constexpr int IDC_KEY_PLUS = 1023;
+inline constexpr int IDC_KEY_MINUS = 1024;
+inline constexpr int IDC_KEY_MULTIPLY = 1025;
+inline constexpr int IDC_KEY_DIVIDE = 1026;
+inline constexpr int IDC_KEY_POWER = 1031;
+inline constexpr int IDC_KEY_CLEAR = 1032;
+inline constexpr int IDC_KEY_SQUARE = 1033;
+inline constexpr int IDC_KEY_DEL = 1034;
+inline constexpr int IDC_KEY_OPEN = 1035;
+inline constexpr int IDC_KEY_CLOSE = 1036;
+inline constexpr int IDC_KEY_EQUALS = 1037;
