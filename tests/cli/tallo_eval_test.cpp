@@ -1,0 +1,159 @@
+// tallo-eval run as a user runs it: arguments, standard input, exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "symbols/symbol_table.h"
+
+namespace {
+
+struct CRun {
+  std::string strOut, strErr;
+  int nStatus = -1;
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(fd);
+  return text;
+}
+
+// Runs program with args, feeding input on standard input; extra entries of env
+// ("NAME=VALUE") are added to the environment.
+CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
+             const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL) {
+  int in[2], out[2], err[2];
+  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+    for (const auto& entry : env) ::putenv(const_cast<char*>(entry.c_str()));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(in[0]), ::close(out[1]), ::close(err[1]);
+  // Inputs here are small enough for the pipe buffer.
+  if (!input.empty() && ::write(in[1], input.data(), input.size()) < 0) ADD_FAILURE();
+  ::close(in[1]);
+  CRun run;
+  run.strOut = ReadAll(out[0]);
+  run.strErr = ReadAll(err[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(TalloEval, AnswersEachArgumentInOrder) {
+  const CRun run = RunEval({"2+3*4", "10/3", "1/0", "7-", "-- not an option now"});
+  EXPECT_EQ(run.strOut, "14\n3.3333333333\nOverflow\nError\nError\n");
+  EXPECT_EQ(run.strErr, "");
+  EXPECT_EQ(run.nStatus, 0);
+}
+
+TEST(TalloEval, DoubleDashEndsTheOptions) {
+  EXPECT_EQ(RunEval({"--", "-5+3"}).strOut, "-2\n");
+  EXPECT_EQ(RunEval({"--", "--", "2"}).strOut, "Error\n2\n");
+}
+
+TEST(TalloEval, BadOptionsFailWithOneLine) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"-5+3"}, {"--frobnicate"}, {"--define"}, {"--define", "novalue"}, {"--symbols"}}) {
+    const CRun run = RunEval(args);
+    EXPECT_EQ(run.nStatus, 2) << args[0];
+    EXPECT_EQ(run.strOut, "");
+    EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
+  }
+}
+
+TEST(TalloEval, HelpAndVersion) {
+  const CRun help = RunEval({"--help"});
+  EXPECT_EQ(help.nStatus, 0);
+  EXPECT_NE(help.strOut.find("Usage: tallo-eval"), std::string::npos);
+  const CRun version = RunEval({"--version"});
+  EXPECT_EQ(version.nStatus, 0);
+  EXPECT_EQ(version.strOut.rfind("tallo-eval ", 0), 0u);
+}
+
+TEST(TalloEval, ReadsOneExpressionPerLineOfStandardInput) {
+  const CRun run = RunEval({}, "2+3\r\n7-\n\n1/0\n(2+3)*4");
+  EXPECT_EQ(run.strOut, "5\nError\nError\nOverflow\n20\n");
+  EXPECT_EQ(run.nStatus, 0);
+}
+
+TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
+  const CRun run = RunEval({}, "1+1\n\xff\xfe\n2+2\n\xc0\xaf\n");
+  EXPECT_EQ(run.strOut, "2\nError\n4\nError\n");
+  EXPECT_NE(run.strErr.find("line 2"), std::string::npos) << run.strErr;
+  EXPECT_NE(run.strErr.find("line 4"), std::string::npos) << run.strErr;
+  EXPECT_EQ(run.nStatus, 1);
+}
+
+TEST(TalloEval, DefinesComeInTheOrderGiven) {
+  EXPECT_EQ(RunEval({"--define", "r=2*h", "--define=h=3", "r+1"}).strOut, "7\n");
+  EXPECT_EQ(RunEval({"--define", "x=-5", "--", "x^2", "(x)^2"}).strOut, "-25\n25\n");
+  EXPECT_EQ(RunEval({"--define", "e==3", "e"}).strOut, "Error\n");  // the value is "=3"
+  EXPECT_EQ(RunEval({"--define", "\xcf\x80=3.14159", "2*\xcf\x80"}).strOut, "6.28318\n");
+}
+
+TEST(TalloEval, ResultsDoNotDependOnTheLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  std::setlocale(LC_ALL, "C");
+  const CRun run = RunEval({"10/4", "0.1+0.2"}, "", {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(run.strOut, "2.5\n0.3\n");
+}
+
+class TalloEvalSymbols : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tallo-eval-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+  void SaveTable(const std::filesystem::path& path,
+                 std::initializer_list<std::pair<std::u16string, std::u16string>> records) {
+    g_nSymbols = 0;
+    for (const auto& [name, value] : records) ASSERT_TRUE(AppendSymbol(name, value, u""));
+    ASSERT_TRUE(SaveSymbols(path));
+  }
+
+  std::filesystem::path m_dir;
+};
+
+TEST_F(TalloEvalSymbols, UsesTheSymbolsFileBesideTheProgram) {
+  const auto program = m_dir / "tallo-eval";
+  std::filesystem::copy_file(TALLO_EVAL, program);
+  SaveTable(m_dir / "symbols.txt", {{u"g", u"9.81"}, {u"h", u"2*g"}});
+  EXPECT_EQ(RunEval({"h+g"}, "", {}, program).strOut, "29.43\n");
+  // --define comes after the stored symbols; the first record of a name wins.
+  EXPECT_EQ(RunEval({"--define", "g=1", "--define", "k=2", "g+k"}, "", {}, program).strOut,
+            "11.81\n");
+}
+
+TEST_F(TalloEvalSymbols, SymbolsOptionReplacesTheFileBesideTheProgram) {
+  SaveTable(m_dir / "other.txt", {{u"pi", u"3.14159"}});
+  EXPECT_EQ(RunEval({"--symbols", (m_dir / "other.txt").string(), "2*pi"}).strOut, "6.28318\n");
+
+  const CRun missing = RunEval({"--symbols", (m_dir / "missing.txt").string(), "1"});
+  EXPECT_EQ(missing.nStatus, 2);
+  EXPECT_EQ(missing.strOut, "");
+  EXPECT_NE(missing.strErr.find("missing.txt"), std::string::npos);
+  EXPECT_EQ(RunEval({"--symbols", m_dir.string(), "1"}).nStatus, 2);
+}
+
+}  // namespace
