@@ -111,12 +111,15 @@ TEST_F(SymbolsFileTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
   const auto nSpanUs =
       std::chrono::duration_cast<std::chrono::microseconds>(nLongest).count() * 3 / 2 + 1;
 
+  SetTable(kOldTable);
+  ASSERT_TRUE(SaveSymbols(m_path));
+  const std::string strOldFile = ReadBytes(m_path);
+
   const unsigned nSeed = std::random_device{}();
   std::mt19937 random(nSeed);
   std::uniform_int_distribution<long long> delayUs(0, nSpanUs);
   for (int nRound = 0; nRound < 200; ++nRound) {
-    SetTable(kOldTable);
-    ASSERT_TRUE(SaveSymbols(m_path));
+    WriteBytes(m_path, strOldFile);
     SetTable(newTable);
     const pid_t pid = StartSave(m_path, NoPreparation);
     ASSERT_GT(pid, 0);
