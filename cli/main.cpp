@@ -6,6 +6,7 @@
 // from --define options, in the order given.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "cli/utf8.h"
@@ -41,6 +43,8 @@ constexpr std::string_view USAGE =
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
+// Blocks at least this large are answered by two threads.
+constexpr std::size_t PARALLEL_BLOCK = 1 << 16;
 
 // Writes data whole; on failure sets bFailed and keeps the reason in errno.
 void WriteAll(int fd, std::string_view data, bool& bFailed) {
@@ -69,97 +73,123 @@ std::string Decimal(std::size_t value) {
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// Collects result lines and writes them in large blocks; line by line only when a
-// person is watching.
+// Writes standard output whole, remembering the first failure.
 class COutput {
  public:
-  COutput() : m_bTerminal(::isatty(STDOUT_FILENO) == 1) { m_strBuffer.reserve(OUTPUT_BUFFER); }
-
-  void Line(std::u16string_view text) {
-    AppendUtf8FromUtf16(text, m_strBuffer);
-    m_strBuffer += '\n';
-    if (m_bTerminal || m_strBuffer.size() >= OUTPUT_BUFFER) Flush();
-  }
-  void Flush() {
-    if (!m_bFailed) {
-      WriteAll(STDOUT_FILENO, m_strBuffer, m_bFailed);
-      if (m_bFailed) m_nError = errno;
-    }
-    m_strBuffer.clear();
+  void Write(std::string_view text) {
+    if (m_nError != 0) return;
+    bool bFailed = false;
+    WriteAll(STDOUT_FILENO, text, bFailed);
+    if (bFailed) m_nError = errno;
   }
   // The reason the output failed, or 0.
-  int Error() const { return m_bFailed ? m_nError : 0; }
+  int Error() const { return m_nError; }
 
  private:
-  std::string m_strBuffer;
-  bool m_bTerminal;
-  bool m_bFailed = false;
   int m_nError = 0;
 };
 
-class CRunner {
+// Answers expressions into a block of result lines. Each thread has its own.
+class CAnswerer {
  public:
-  explicit CRunner(std::span<const SymbolText> symbols) : m_symbols(symbols) {}
+  explicit CAnswerer(std::span<const SymbolText> symbols) : m_symbols(symbols) {
+    m_strOut.reserve(OUTPUT_BUFFER);
+  }
 
   // Answers one expression given as UTF-8; where names the input in a message.
   void Answer(std::string_view utf8, std::string_view where) {
     m_strExpression.clear();
     if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
-      Complain(std::string(where) + ": not valid UTF-8");
+      m_strMessages += "tallo-eval: ";
+      m_strMessages += where;
+      m_strMessages += ": not valid UTF-8\n";
       m_bBadInput = true;
-      m_output.Line(RESULT_ERROR);
-      return;
+      m_strResult.assign(RESULT_ERROR);
+    } else {
+      m_evaluator.Evaluate(m_strExpression, m_symbols, m_strResult);
     }
-    m_evaluator.Evaluate(m_strExpression, m_symbols, m_strResult);
-    m_output.Line(m_strResult);
+    AppendUtf8FromUtf16(m_strResult, m_strOut);
+    m_strOut += '\n';
   }
 
-  void AnswerStandardInput() {
-    std::string pending;
-    std::vector<char> chunk(INPUT_CHUNK);
-    std::size_t nLine = 0;
-    for (;;) {
-      const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      std::string_view data(chunk.data(), static_cast<std::size_t>(n));
-      for (auto lf = data.find('\n'); lf != std::string_view::npos; lf = data.find('\n')) {
-        std::string_view line = data.substr(0, lf);
-        if (!pending.empty()) {
-          pending.append(line);
-          line = pending;
-        }
-        AnswerLine(line, ++nLine);
-        pending.clear();
-        data.remove_prefix(lf + 1);
-      }
-      pending.append(data);
-      if (::isatty(STDIN_FILENO) == 1) m_output.Flush();
+  // Answers each line of block, which ends with a LF; the first is line nFirstLine.
+  void AnswerLines(std::string_view block, std::size_t nFirstLine) {
+    for (auto lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
+      AnswerLine(block.substr(0, lf), nFirstLine++);
+      block.remove_prefix(lf + 1);
     }
-    if (!pending.empty()) AnswerLine(pending, ++nLine);
   }
 
-  int Finish() {
-    m_output.Flush();
-    if (m_output.Error() != 0) {
-      Complain(std::string("cannot write the results: ") + std::strerror(m_output.Error()));
-      return 1;
-    }
-    return m_bBadInput ? 1 : 0;
-  }
-
- private:
   void AnswerLine(std::string_view line, std::size_t nLine) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     Answer(line, "line " + Decimal(nLine));
   }
 
+  // Hands the answers so far to the output and the messages to standard error.
+  void Emit(COutput& output) {
+    if (!m_strMessages.empty()) {
+      bool bIgnored = false;
+      WriteAll(STDERR_FILENO, m_strMessages, bIgnored);
+      m_strMessages.clear();
+    }
+    output.Write(m_strOut);
+    m_strOut.clear();
+  }
+
+  bool BadInput() const { return m_bBadInput; }
+
+ private:
   std::span<const SymbolText> m_symbols;
   CEvaluator m_evaluator;
   std::u16string m_strExpression, m_strResult;
-  COutput m_output;
+  std::string m_strOut, m_strMessages;
   bool m_bBadInput = false;
 };
+
+// Reads standard input to its end and answers every line. A person typing gets
+// each answer at once; a file or a pipe is read in large blocks whose two halves
+// are answered side by side, so batches use both cores.
+bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
+  const bool bInteractive = ::isatty(STDIN_FILENO) == 1;
+  CAnswerer first(symbols), second(symbols);
+  std::string data;
+  std::size_t nLine = 1;
+  bool bEnd = false;
+  while (!bEnd) {
+    const std::size_t nKept = data.size();
+    data.resize(nKept + INPUT_CHUNK);
+    ssize_t n;
+    do {
+      n = ::read(STDIN_FILENO, data.data() + nKept, INPUT_CHUNK);
+    } while (n < 0 && errno == EINTR);
+    bEnd = n <= 0;
+    data.resize(nKept + static_cast<std::size_t>(bEnd ? 0 : n));
+    // A last line without a line end is a line all the same.
+    if (bEnd && !data.empty() && data.back() != '\n') data += '\n';
+
+    const auto blockEnd = data.rfind('\n');
+    if (blockEnd == std::string::npos) continue;
+    const std::string_view block(data.data(), blockEnd + 1);
+    const auto middle = bInteractive || block.size() < PARALLEL_BLOCK
+                            ? std::string_view::npos
+                            : block.find('\n', block.size() / 2);
+    if (middle == std::string_view::npos || middle + 1 == block.size()) {
+      first.AnswerLines(block, nLine);
+    } else {
+      const std::string_view firstHalf = block.substr(0, middle + 1);
+      std::thread worker([&] { first.AnswerLines(firstHalf, nLine); });
+      second.AnswerLines(
+          block.substr(middle + 1),
+          nLine + static_cast<std::size_t>(std::count(firstHalf.begin(), firstHalf.end(), '\n')));
+      worker.join();
+    }
+    nLine += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    first.Emit(output);
+    second.Emit(output);
+    data.erase(0, block.size());
+  }
+  return first.BadInput() || second.BadInput();
+}
 
 std::filesystem::path ProgramDirectory() {
   std::error_code error;
@@ -257,12 +287,20 @@ int main(int argc, char** argv) {
     symbols.push_back({FieldText(g_aSymbols[n].szName), FieldText(g_aSymbols[n].szValue)});
   for (const auto& [name, text] : defines) symbols.push_back({name, text});
 
-  CRunner runner(symbols);
+  COutput output;
+  bool bBadInput;
   if (i < args.size()) {
+    CAnswerer answerer(symbols);
     for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg)
-      runner.Answer(args[i], "expression " + Decimal(nArg));
+      answerer.Answer(args[i], "expression " + Decimal(nArg));
+    answerer.Emit(output);
+    bBadInput = answerer.BadInput();
   } else {
-    runner.AnswerStandardInput();
+    bBadInput = AnswerStandardInput(symbols, output);
   }
-  return runner.Finish();
+  if (output.Error() != 0) {
+    Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));
+    return 1;
+  }
+  return bBadInput ? 1 : 0;
 }

@@ -31,11 +31,13 @@ bool CheckExpression(std::u16string_view text) {
 }
 
 bool CEvaluator::CheckNumber(std::u16string_view text) {
-  const auto point = text.find(u'.');
-  // The empty text falls here too: npos + 1 == 0 == its length.
-  const bool bReject = point + 1 == text.size() || point == 0 ||
-                       (point != std::u16string_view::npos &&
-                        text.find(u'.', point + 1) != std::u16string_view::npos);
+  std::size_t nPoints = 0, firstPoint = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'.' && nPoints++ == 0) firstPoint = i;
+  }
+  const bool bReject =
+      text.empty() ||
+      (nPoints > 0 && (firstPoint == 0 || firstPoint + 1 == text.size() || nPoints > 1));
   if (bReject) m_nSearchStart = -1;
   return !bReject;
 }

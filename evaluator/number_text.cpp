@@ -62,43 +62,37 @@ double ReadDigitsSlow(std::u16string_view digits, bool bNonzeroIntegerPart) {
 }  // namespace
 
 double ReadNumber(std::u16string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && IsCSpace(text[i])) ++i;
+  const char16_t* p = text.data();
+  const char16_t* const end = p + text.size();
+  while (p < end && IsCSpace(*p)) ++p;
   bool bNegative = false;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-    bNegative = text[i] == u'-';
-    ++i;
-  }
-  const std::size_t start = i;
+  if (p < end && (*p == u'+' || *p == u'-')) bNegative = *p++ == u'-';
+
+  // Digits, then at most one point and more digits: the rest is not read.
+  const char16_t* const digitsStart = p;
   std::uint64_t mantissa = 0;
-  int nFractionDigits = 0;
-  bool bPoint = false, bAnyDigit = false, bExact = true, bNonzeroIntegerPart = false;
-  for (; i < n; ++i) {
-    const char16_t unit = text[i];
-    if (IsDigit(unit)) {
-      bAnyDigit = true;
-      if (!bPoint && unit != u'0') bNonzeroIntegerPart = true;
-      if (bExact) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(unit - u'0');
-        if (bPoint) ++nFractionDigits;
-        if (mantissa > MAX_EXACT_MANTISSA || nFractionDigits > 22) bExact = false;
-      }
-    } else if (unit == u'.' && !bPoint) {
-      bPoint = true;
-    } else {
-      break;
-    }
+  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - u'0');
+  const auto nIntegerDigits = p - digitsStart;
+  const char16_t* fractionStart = p;
+  if (p < end && *p == u'.') {
+    fractionStart = ++p;
+    while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - u'0');
   }
-  if (!bAnyDigit) return 0.0;
+  const auto nFractionDigits = p - fractionStart;
+  if (nIntegerDigits + nFractionDigits == 0) return 0.0;
+
   double value;
-  if (bExact) {
+  if (nIntegerDigits + nFractionDigits <= 19 && mantissa <= MAX_EXACT_MANTISSA &&
+      nFractionDigits <= 22) {
     // Both are exact doubles, so one division is correctly rounded.
     value = static_cast<double>(mantissa) / EXACT_POWERS_OF_TEN[nFractionDigits];
   } else {
-    std::size_t end = i;
-    if (text[end - 1] == u'.') --end;
-    value = ReadDigitsSlow(text.substr(start, end - start), bNonzeroIntegerPart);
+    bool bNonzeroIntegerPart = false;
+    for (const char16_t* q = digitsStart; q < digitsStart + nIntegerDigits; ++q)
+      bNonzeroIntegerPart |= *q != u'0';
+    const char16_t* digitsEnd = nFractionDigits > 0 ? p : digitsStart + nIntegerDigits;
+    value = ReadDigitsSlow(std::u16string_view(digitsStart, digitsEnd - digitsStart),
+                           bNonzeroIntegerPart);
   }
   return bNegative ? -value : value;
 }
@@ -149,18 +143,25 @@ std::size_t FormatFixed(double value, int decimals, char* buffer) {
   char* out = buffer;
   if (std::signbit(value)) *out++ = '-';
   char digits[24];
-  int nDigits = 0;
+  char* first = digits + sizeof digits;
   do {
-    digits[nDigits++] = static_cast<char>('0' + integerPart % 10);
+    *--first = static_cast<char>('0' + integerPart % 10);
     integerPart /= 10;
   } while (integerPart != 0);
-  while (nDigits > 0) *out++ = digits[--nDigits];
+  const auto nIntegerDigits = static_cast<std::size_t>(digits + sizeof digits - first);
+  std::memcpy(out, first, nIntegerDigits);
+  out += nIntegerDigits;
   if (decimals > 0) {
     *out++ = '.';
-    for (int i = decimals - 1; i >= 0; --i) {
-      out[i] = static_cast<char>('0' + fractionPart % 10);
-      fractionPart /= 10;
+    // Two digits a step from the back; an odd count starts with a single one.
+    int i = decimals;
+    while (i >= 2) {
+      const auto pair = static_cast<unsigned>(fractionPart % 100);
+      fractionPart /= 100;
+      out[--i] = static_cast<char>('0' + pair % 10);
+      out[--i] = static_cast<char>('0' + pair / 10);
     }
+    if (i == 1) out[0] = static_cast<char>('0' + fractionPart);
     out += decimals;
   }
   return static_cast<std::size_t>(out - buffer);

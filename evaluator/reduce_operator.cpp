@@ -85,7 +85,6 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     left = std::u16string_view(text).substr(s, k - s);
   }
   if (!CheckNumber(left)) return false;
-  const double leftValue = ReadNumber(left);
 
   // Right operand: a group "(...)" holding at most a leading '-', or a run of digits and points.
   int e;
@@ -107,13 +106,15 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     right = std::u16string_view(text).substr(k + 1, e - k - 1);
   }
   if (!CheckNumber(right)) return false;
-  const double rightValue = ReadNumber(right);
 
   // An operand that touches an operator of higher priority belongs to that operator
   // first: in 1+2*(3-1) the '+' must not take the 2 while the '*' still waits.
   if ((s > 0 && Priority(text[s - 1]) > Priority(op)) ||
       (e < nLength && Priority(text[e]) > Priority(op)))
     return false;
+
+  const double leftValue = ReadNumber(left);
+  const double rightValue = ReadNumber(right);
 
   double result;
   switch (op) {
