@@ -1,0 +1,46 @@
+// Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
+// input too: every evaluation must end, and its answer must be one the result
+// line can show.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "evaluator/evaluator.h"
+
+namespace {
+
+// "-"? digits ("." digits)? with no trailing zero after the point.
+bool IsResultNumber(std::u16string_view text) {
+  std::size_t i = text.starts_with(u'-') ? 1 : 0;
+  const std::size_t digitsStart = i;
+  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+  if (i == digitsStart) return false;
+  if (i == text.size()) return true;
+  if (text[i] != u'.' || text.back() == u'0' || text.back() == u'.') return false;
+  for (++i; i < text.size(); ++i)
+    if (text[i] < u'0' || text[i] > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+// The input is UTF-16LE units; the unit FFFF separates the expression from up to
+// four name/value pairs of symbols.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::u16string> parts(1);
+  for (std::size_t i = 0; i + 1 < size; i += 2) {
+    const auto unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    if (unit == 0xFFFF && parts.size() < 9)
+      parts.emplace_back();
+    else
+      parts.back() += unit;
+  }
+  std::vector<SymbolText> symbols;
+  for (std::size_t i = 1; i + 1 < parts.size(); i += 2) symbols.push_back({parts[i], parts[i + 1]});
+
+  const std::u16string result = EvaluateExpression(parts[0], symbols);
+  if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
+  return 0;
+}
