@@ -172,13 +172,12 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     strResult.assign(RESULT_OVERFLOW);
     return;
   }
-  char formatted[FIXED_TEXT_CAPACITY];
-  std::size_t n = FormatFixed(value, 10, formatted);
+  strResult.resize(FIXED_TEXT_CAPACITY);
+  std::size_t n = FormatFixed(value, 10, strResult.data());
   // Drop trailing zeros, then a bare point: 14.0000000000 shows as 14.
-  while (formatted[n - 1] == '0') --n;
-  if (formatted[n - 1] == '.') --n;
+  while (strResult[n - 1] == u'0') --n;
+  if (strResult[n - 1] == u'.') --n;
   strResult.resize(n);
-  for (std::size_t i = 0; i < n; ++i) strResult[i] = static_cast<char16_t>(formatted[i]);
 }
 
 std::u16string EvaluateExpression(std::u16string_view expression,

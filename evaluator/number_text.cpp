@@ -1,5 +1,6 @@
 #include "evaluator/number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -97,12 +98,15 @@ double ReadNumber(std::u16string_view text) {
   return bNegative ? -value : value;
 }
 
-std::size_t FormatFixed(double value, int decimals, char* buffer) {
+template <typename CharT>
+std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < 0x1p63)) {
-    const auto result = std::to_chars(buffer, buffer + FIXED_TEXT_CAPACITY, value,
+    char narrow[FIXED_TEXT_CAPACITY];
+    const auto result = std::to_chars(narrow, narrow + FIXED_TEXT_CAPACITY, value,
                                       std::chars_format::fixed, decimals);
-    return static_cast<std::size_t>(result.ptr - buffer);
+    std::copy(narrow, result.ptr, buffer);
+    return static_cast<std::size_t>(result.ptr - narrow);
   }
   // |value| = mantissa * 2^exponent exactly. The integer part falls out by a shift;
   // the fraction is scaled by 10^decimals in integers and rounded half to even, so
@@ -140,7 +144,7 @@ std::size_t FormatFixed(double value, int decimals, char* buffer) {
     }
   }
 
-  char* out = buffer;
+  CharT* out = buffer;
   if (std::signbit(value)) *out++ = '-';
   char digits[24];
   char* first = digits + sizeof digits;
@@ -149,8 +153,7 @@ std::size_t FormatFixed(double value, int decimals, char* buffer) {
     integerPart /= 10;
   } while (integerPart != 0);
   const auto nIntegerDigits = static_cast<std::size_t>(digits + sizeof digits - first);
-  std::memcpy(out, first, nIntegerDigits);
-  out += nIntegerDigits;
+  out = std::copy(first, first + nIntegerDigits, out);
   if (decimals > 0) {
     *out++ = '.';
     // Two digits a step from the back; an odd count starts with a single one.
@@ -158,11 +161,14 @@ std::size_t FormatFixed(double value, int decimals, char* buffer) {
     while (i >= 2) {
       const auto pair = static_cast<unsigned>(fractionPart % 100);
       fractionPart /= 100;
-      out[--i] = static_cast<char>('0' + pair % 10);
-      out[--i] = static_cast<char>('0' + pair / 10);
+      out[--i] = static_cast<CharT>('0' + pair % 10);
+      out[--i] = static_cast<CharT>('0' + pair / 10);
     }
-    if (i == 1) out[0] = static_cast<char>('0' + fractionPart);
+    if (i == 1) out[0] = static_cast<CharT>('0' + fractionPart);
     out += decimals;
   }
   return static_cast<std::size_t>(out - buffer);
 }
+
+template std::size_t FormatFixed<char>(double, int, char*);
+template std::size_t FormatFixed<char16_t>(double, int, char16_t*);

@@ -23,4 +23,6 @@ inline constexpr std::size_t FIXED_TEXT_CAPACITY = 340;
 // buffer, which holds FIXED_TEXT_CAPACITY chars, and returns the length written.
 // Rounds the exact binary value half to even, like printf; "inf" and "nan" for
 // values that are not finite.
-std::size_t FormatFixed(double value, int decimals, char* buffer);
+// Instantiated for char and char16_t.
+template <typename CharT>
+std::size_t FormatFixed(double value, int decimals, CharT* buffer);

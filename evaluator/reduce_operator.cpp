@@ -1,9 +1,12 @@
 // One reduction step: find the operator, read its two operands, and write the
 // result back into the text in their place.
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "evaluator/evaluator.h"
 #include "evaluator/number_text.h"
+#include "evaluator/unit_search.h"
 
 namespace {
 
@@ -11,20 +14,15 @@ bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') || unit
 
 // How tightly an operator binds: ^ before * and /, these before + and -; 0 for
 // any other unit.
-int Priority(char16_t unit) {
-  switch (unit) {
-    case u'^':
-      return 3;
-    case u'*':
-    case u'/':
-      return 2;
-    case u'+':
-    case u'-':
-      return 1;
-    default:
-      return 0;
-  }
-}
+constexpr auto PRIORITIES = [] {
+  std::array<std::uint8_t, 128> table{};
+  table[u'^'] = 3;
+  table[u'*'] = table[u'/'] = 2;
+  table[u'+'] = table[u'-'] = 1;
+  return table;
+}();
+
+int Priority(char16_t unit) { return unit < PRIORITIES.size() ? PRIORITIES[unit] : 0; }
 
 bool InRange(double value) { return value >= -VALUE_LIMIT && value <= VALUE_LIMIT; }
 
@@ -34,7 +32,7 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   const int nLength = static_cast<int>(text.size());
   int k = -1;
   if (m_nSearchStart >= 0 && m_nSearchStart < nLength) {
-    const auto found = text.find(op, static_cast<std::size_t>(m_nSearchStart));
+    const auto found = FindUnit(text, op, static_cast<std::size_t>(m_nSearchStart));
     if (found != std::u16string::npos) k = static_cast<int>(found);
   }
   m_nSearchStart = k < 0 ? -1 : k + 1;
@@ -144,19 +142,17 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   }
 
   // Room for the result of an in-range value and a pair of parentheses around it.
-  char formatted[FIXED_TEXT_MAX + 2];
+  char16_t formatted[FIXED_TEXT_MAX + 2];
   std::size_t n = FormatFixed(result, 12, formatted + 1);
-  const char* begin = formatted + 1;
+  const char16_t* begin = formatted + 1;
   // A negative result becomes a group, unless the hole is already enclosed: (2-5).
-  if (*begin == '-' && !(s > 0 && text[s - 1] == u'(' && e < nLength && text[e] == u')')) {
-    formatted[0] = '(';
-    formatted[n + 1] = ')';
+  if (*begin == u'-' && !(s > 0 && text[s - 1] == u'(' && e < nLength && text[e] == u')')) {
+    formatted[0] = u'(';
+    formatted[n + 1] = u')';
     begin = formatted;
     n += 2;
   }
-  char16_t units[FIXED_TEXT_MAX + 2];
-  for (std::size_t i = 0; i < n; ++i) units[i] = static_cast<char16_t>(begin[i]);
-  text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), units, n);
+  text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), begin, n);
   // Resume right after the inserted result, so that every occurrence of op is
   // reduced from left to right within one pass: 2*3*0.5*4 becomes 12 at once.
   m_nSearchStart = s + static_cast<int>(n);
