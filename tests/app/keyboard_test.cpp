@@ -1,0 +1,77 @@
+// The desktop keyboard: shortcuts that act as keys, line breaks, copying, accessible names.
+#include <set>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "tests/app/keypad_fixture.h"
+
+namespace {
+
+struct ShortcutCase {
+  const char* pszName;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  QString strField;   // the field after the key
+  QString strResult;  // the result line after the key
+  int nFlag;          // the flag of the key reached, or -1
+  bool bMessage;      // a "later version" message was shown
+};
+
+class KeyboardTest : public KeypadTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
+  const ShortcutCase& c = GetParam();
+  m_dlg.m_strResult = QStringLiteral("9");
+  m_dlg.UpdateData(false);
+  SetField(QStringLiteral("2+3*4"), 5, 5);
+  m_dlg.m_abPressed.fill(0);
+  QTest::keyClick(Field(), c.key, c.modifiers);
+  EXPECT_EQ(Field()->toPlainText(), c.strField);
+  EXPECT_EQ(ResultLine()->text(), c.strResult);
+  EXPECT_EQ(m_aMessages.size(), c.bMessage ? 1 : 0);
+  if (c.nFlag >= 0) {
+    EXPECT_EQ(m_dlg.m_abPressed[c.nFlag], 1);
+  }
+  EXPECT_TRUE(m_dlg.isVisible());
+  EXPECT_TRUE(Field()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, KeyboardTest,
+    ::testing::Values(
+        ShortcutCase{"Return", Qt::Key_Return, Qt::NoModifier, "2+3*4", "14", 22, false},
+        ShortcutCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "2+3*4", "14", 22, false},
+        ShortcutCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, "2+3*4\n", "9", -1, false},
+        ShortcutCase{"Escape", Qt::Key_Escape, Qt::NoModifier, "", "", 19, false},
+        ShortcutCase{"F1", Qt::Key_F1, Qt::NoModifier, "2+3*4", "9", -1, true},
+        ShortcutCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, "2+3*4", "9", 23, true},
+        ShortcutCase{"CtrlO", Qt::Key_O, Qt::ControlModifier, "2+3*4", "9", 24, true}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(KeypadTest, TypedKeysFollowTheFieldsLimit) {
+  SetField(QString(MAX_EXPRESSION - 1, u'1'), MAX_EXPRESSION - 1, MAX_EXPRESSION - 1);
+  QTest::keyClicks(Field(), QStringLiteral("23"));
+  EXPECT_EQ(Field()->toPlainText(), QString(MAX_EXPRESSION - 1, u'1') + u'2');
+}
+
+TEST_F(KeypadTest, CopyFromTheFieldReachesTheClipboard) {
+  SetField(QStringLiteral("12+3"), 1, 3);
+  QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "2+");
+}
+
+TEST_F(KeypadTest, EveryKeyHasItsOwnAccessibleName) {
+  std::set<QString> names;
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+    const QString strName = Key(key.nId)->accessibleName();
+    EXPECT_FALSE(strName.isEmpty()) << key.nId;
+    names.insert(strName);
+  }
+  EXPECT_EQ(names.size(), CKeypadDlg::KEYPAD.size());
+  EXPECT_EQ(Key(IDC_KEY_PI)->accessibleName(), "pi");
+  EXPECT_EQ(Key(IDC_KEY_SQUARE)->accessibleName(), "square");
+  EXPECT_EQ(Key(IDC_KEY_EQUALS)->accessibleName(), "equals");
+}
+
+}  // namespace

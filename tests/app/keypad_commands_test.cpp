@@ -1,0 +1,160 @@
+// The keypad commands driven through the real keys: typing at the caret, the length
+// limit, "Del", "C", "=" and the keys whose dialogs come later.
+#include <vector>
+
+#include "tests/app/keypad_fixture.h"
+
+namespace {
+
+struct TypingCase {
+  const char* pszName;
+  QString strBefore;
+  int nStart, nEnd;
+  std::vector<int> aKeys;
+  QString strAfter;
+  int nCaret;
+};
+
+class KeypadTypingTest : public KeypadTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(KeypadTypingTest, TypesAtTheCaretReplacingTheSelection) {
+  const TypingCase& c = GetParam();
+  SetField(c.strBefore, c.nStart, c.nEnd);
+  for (const int nId : c.aKeys) Tap(nId);
+  EXPECT_EQ(Field()->toPlainText(), c.strAfter);
+  EXPECT_EQ(Selection(), std::make_pair(c.nCaret, c.nCaret));
+  EXPECT_TRUE(Field()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeypadTypingTest,
+    ::testing::Values(TypingCase{"OnePlusTwo", "", 0, 0, {1011, IDC_KEY_PLUS, 1012}, "1+2", 3},
+                      TypingCase{"AtTheCaret", "1+2", 1, 1, {1015}, "15+2", 2},
+                      TypingCase{"OverASelection", "123", 1, 3, {1017}, "17", 2},
+                      TypingCase{"Pi", "", 0, 0, {IDC_KEY_PI}, "3.14159265359", 13},
+                      TypingCase{
+                          "PiAfterADigit", "", 0, 0, {1012, IDC_KEY_PI}, "23.14159265359", 14},
+                      TypingCase{"Square", "3", 1, 1, {IDC_KEY_SQUARE}, "3^2", 3},
+                      TypingCase{"Operators",
+                                 "",
+                                 0,
+                                 0,
+                                 {IDC_KEY_OPEN, IDC_KEY_0, IDC_KEY_POINT, IDC_KEY_MINUS,
+                                  IDC_KEY_MULTIPLY, IDC_KEY_DIVIDE, IDC_KEY_POWER, IDC_KEY_CLOSE},
+                                 "(0.-*/^)",
+                                 8},
+                      TypingCase{"AllDigits",
+                                 "",
+                                 0,
+                                 0,
+                                 {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, IDC_KEY_0},
+                                 "1234567890",
+                                 10}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(KeypadTest, TypingStopsAtTheFieldsLimit) {
+  const QString strFull(MAX_EXPRESSION, u'1');
+  SetField(strFull, MAX_EXPRESSION, MAX_EXPRESSION);
+  Tap(1015);
+  EXPECT_EQ(Field()->toPlainText(), strFull);
+
+  SetField(strFull.left(MAX_EXPRESSION - 1), MAX_EXPRESSION - 1, MAX_EXPRESSION - 1);
+  Tap(IDC_KEY_PI);
+  EXPECT_EQ(Field()->toPlainText(), strFull.left(MAX_EXPRESSION - 1) + u'3');
+
+  // Replacing a selection keeps the length, so it is allowed at the limit.
+  SetField(strFull, 0, 1);
+  Tap(1017);
+  EXPECT_EQ(Field()->toPlainText(), u'7' + strFull.mid(1));
+}
+
+struct DelCase {
+  const char* pszName;
+  int nStart, nEnd;
+  QString strAfter;
+  int nStartAfter, nEndAfter;
+};
+
+class KeypadDelTest : public KeypadTest, public ::testing::WithParamInterface<DelCase> {};
+
+TEST_P(KeypadDelTest, DeletesTheCharacterBeforeTheSelection) {
+  const DelCase& c = GetParam();
+  SetField(QStringLiteral("12+3"), c.nStart, c.nEnd);
+  Tap(IDC_KEY_DEL);
+  EXPECT_EQ(Field()->toPlainText(), c.strAfter);
+  EXPECT_EQ(Selection(), std::make_pair(c.nStartAfter, c.nEndAfter));
+  EXPECT_TRUE(Field()->hasFocus());
+  EXPECT_EQ(m_dlg.m_abPressed[18], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Del, KeypadDelTest,
+                         ::testing::Values(DelCase{"CaretAtEnd", 4, 4, "12+", 3, 3},
+                                           DelCase{"CaretInside", 1, 1, "2+3", 0, 0},
+                                           DelCase{"SelectionMovesLeft", 1, 3, "2+3", 0, 2},
+                                           DelCase{"CaretAtStart", 0, 0, "12+3", 0, 0},
+                                           DelCase{"SelectionAtStart", 0, 2, "12+3", 0, 2}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(KeypadTest, ClearEmptiesFieldAndResultLine) {
+  SetField(QStringLiteral("2+3*4"), 2, 2);
+  Tap(IDC_KEY_EQUALS);
+  Tap(IDC_KEY_CLEAR);
+  EXPECT_EQ(Field()->toPlainText(), "");
+  EXPECT_EQ(ResultLine()->text(), "");
+  EXPECT_EQ(m_dlg.m_abPressed[19], 1);
+}
+
+TEST_F(KeypadTest, EqualsShowsTheResultAndKeepsTheExpression) {
+  SetField(QStringLiteral("2+3*4"), 5, 5);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "14");
+  EXPECT_EQ(m_dlg.m_strResult, "14");
+  EXPECT_EQ(Field()->toPlainText(), "2+3*4");
+  EXPECT_TRUE(Field()->hasFocus());
+  EXPECT_EQ(m_dlg.m_abPressed[22], 1);
+}
+
+TEST_F(KeypadTest, EqualsUsesTheStoredSymbols) {
+  ASSERT_TRUE(AppendSymbol(u"rate", u"2", u"a test value"));
+  SetField(QStringLiteral("rate*21"), 0, 0);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "42");
+}
+
+TEST_F(KeypadTest, EqualsOnAnEmptyFieldDoesNothing) {
+  m_dlg.m_strResult = QStringLiteral("7");
+  m_dlg.UpdateData(false);
+  Key(IDC_KEY_EQUALS)->setFocus();
+  m_dlg.m_buttonEquals.SetButtonStyle(BS_DEFPUSHBUTTON, false);
+  Key(IDC_KEY_EQUALS)->click();
+  EXPECT_EQ(ResultLine()->text(), "7");
+  EXPECT_FALSE(AnyFlagSet());
+  EXPECT_TRUE(Key(IDC_KEY_EQUALS)->hasFocus());
+  EXPECT_TRUE(Key(IDC_KEY_EQUALS)->isDefault());
+}
+
+// Keys whose dialogs are not there yet say so, then end like every other key.
+TEST_F(KeypadTest, LaterDialogsSaySoAndEndLikeAKey) {
+  const struct {
+    int nId;
+    int nFlag;
+  } aCases[] = {{IDC_KEY_SYMBOL, 25}, {IDC_KEY_SAVE, 23}, {IDC_KEY_LOAD, 24}, {IDC_KEY_HELP, -1}};
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.nId);
+    m_aMessages.clear();
+    m_dlg.m_abPressed.fill(0);
+    Key(c.nId)->setFocus();
+    Key(c.nId)->click();
+    ASSERT_EQ(m_aMessages.size(), 1);
+    EXPECT_TRUE(m_aMessages[0].contains(QStringLiteral("later version")));
+    EXPECT_TRUE(Field()->hasFocus());
+    EXPECT_FALSE(Key(c.nId)->isDefault());
+    if (c.nFlag >= 0) {
+      EXPECT_EQ(m_dlg.m_abPressed[c.nFlag], 1);
+    } else {
+      EXPECT_FALSE(AnyFlagSet());
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// A calculator window shown on the offscreen platform, with helpers that tap keys and
+// read the field; message boxes are recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "app/keypad_dlg.h"
+#include "platform/message_box.h"
+#include "res/resource_ids.h"
+#include "symbols/symbol_table.h"
+
+class KeypadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageBoxHandler([this](const QString& strText) { m_aMessages.push_back(strText); });
+    m_dlg.Create();
+    g_nSymbols = 0;
+    m_dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+  }
+  void TearDown() override { SetMessageBoxHandler({}); }
+
+  QPushButton* Key(int nId) { return static_cast<QPushButton*>(m_dlg.GetDlgItem(nId)); }
+  QPlainTextEdit* Field() { return static_cast<QPlainTextEdit*>(m_dlg.GetDlgItem(IDC_EXPRESSION)); }
+  QLabel* ResultLine() { return static_cast<QLabel*>(m_dlg.GetDlgItem(IDC_RESULT)); }
+
+  // A tap: press and release on the key, then let the field take the posted characters.
+  void Tap(int nId) {
+    QTest::mouseClick(Key(nId), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  void SetField(const QString& strText, int nStart, int nEnd) {
+    Field()->setPlainText(strText);
+    m_dlg.m_editExpression.SetSel(nStart, nEnd);
+  }
+  std::pair<int, int> Selection() {
+    int nStart = 0;
+    int nEnd = 0;
+    m_dlg.m_editExpression.GetSel(nStart, nEnd);
+    return {nStart, nEnd};
+  }
+  bool AnyFlagSet() const {
+    return std::any_of(m_dlg.m_abPressed.begin(), m_dlg.m_abPressed.end(),
+                       [](std::uint8_t b) { return b != 0; });
+  }
+
+  CKeypadDlg m_dlg;
+  QStringList m_aMessages;
+};
