@@ -1,6 +1,8 @@
 // The evaluation driver: symbol substitution, the checks, the cycles of operator
 // passes with their three closing rules, and the final formatting.
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "evaluator/evaluator.h"
 #include "evaluator/letter.h"
@@ -11,25 +13,15 @@ namespace {
 constexpr char16_t PASS_ORDER[] = {u'^', u'*', u'/', u'+', u'-'};
 
 // One bit per unit of OPERATOR_CHARS, 0 for any other unit.
+constexpr auto OPERATOR_BITS = [] {
+  std::array<std::uint8_t, 128> table{};
+  for (std::size_t i = 0; i < OPERATOR_CHARS.size(); ++i)
+    table[OPERATOR_CHARS[i]] = static_cast<std::uint8_t>(1u << i);
+  return table;
+}();
+
 unsigned OperatorBit(char16_t unit) {
-  switch (unit) {
-    case u'+':
-      return 1;
-    case u'-':
-      return 2;
-    case u'*':
-      return 4;
-    case u'^':
-      return 8;
-    case u'/':
-      return 16;
-    case u'(':
-      return 32;
-    case u')':
-      return 64;
-    default:
-      return 0;
-  }
+  return unit < OPERATOR_BITS.size() ? OPERATOR_BITS[unit] : 0;
 }
 
 bool HoldsOperator(std::u16string_view text) {
@@ -57,11 +49,12 @@ class CUnitFilter {
 }  // namespace
 
 // Replaces each symbol's name by its value, pass after pass, while the text is
-// rejected. A name matches where no letter touches it on either side. False when
-// the replacements outgrow their bounds.
+// rejected. A name matches where no letter touches it on either side. True when
+// the text is then accepted; false when it is still rejected after the last pass,
+// or when the replacements outgrow their bounds.
 bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
   CUnitFilter filter;
-  filter.Add(m_strWork);
+  if (!symbols.empty()) filter.Add(m_strWork);
   for (int nPass = 0; nPass < MAX_SUBSTITUTION_PASSES; ++nPass) {
     int nReplacements = 0;
     for (const SymbolText& symbol : symbols) {
@@ -83,9 +76,9 @@ bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
     }
     if (!CheckExpression(m_strWork)) return true;
     // A pass that replaced nothing leaves the text as it was, and so would every later one.
-    if (nReplacements == 0) return true;
+    if (nReplacements == 0) return false;
   }
-  return true;
+  return false;
 }
 
 // The cycles of operator passes. False when the text cannot be finished within
@@ -153,7 +146,7 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
   m_bOverflow = false;
   m_nSearchStart = 0;
 
-  if (!ReplaceSymbols(symbols) || CheckExpression(m_strWork)) {
+  if (!ReplaceSymbols(symbols)) {
     strResult.assign(RESULT_ERROR);
     return;
   }

@@ -38,6 +38,11 @@ constexpr std::uint64_t POWERS_OF_TEN_U64[] = {1ULL,
                                                10000000000000000ULL,
                                                100000000000000000ULL};
 
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 bool IsCSpace(char16_t unit) { return unit == u' ' || (unit >= 0x09 && unit <= 0x0D); }
 bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
@@ -60,6 +65,27 @@ double ReadDigitsSlow(std::u16string_view digits, bool bNonzeroIntegerPart) {
   return value;
 }
 
+// Appends the run of digits at p to mantissa (which wraps beyond 19 digits) and
+// returns the end of the run. Four units a step while all four are digits.
+const char16_t* ReadDigits(const char16_t* p, const char16_t* end, std::uint64_t& mantissa) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t ZEROS = 0x0030003000300030;
+    for (; end - p >= 4; p += 4) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      // Each lane is 0x30 to 0x39: its high bits are 0x003, and adding 6 keeps them.
+      if ((word & 0xFFF0FFF0FFF0FFF0) != ZEROS ||
+          ((word + 0x0006000600060006) & 0xFFF0FFF0FFF0FFF0) != ZEROS)
+        break;
+      const std::uint64_t digits = word - ZEROS;  // the first digit in the lowest lane
+      const std::uint64_t pairs = digits * 10 + (digits >> 16);
+      mantissa = mantissa * 10000 + (pairs & 0xFFFF) * 100 + ((pairs >> 32) & 0xFFFF);
+    }
+  }
+  for (; p < end && IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - u'0');
+  return p;
+}
+
 }  // namespace
 
 double ReadNumber(std::u16string_view text) {
@@ -72,12 +98,12 @@ double ReadNumber(std::u16string_view text) {
   // Digits, then at most one point and more digits: the rest is not read.
   const char16_t* const digitsStart = p;
   std::uint64_t mantissa = 0;
-  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - u'0');
+  p = ReadDigits(p, end, mantissa);
   const auto nIntegerDigits = p - digitsStart;
   const char16_t* fractionStart = p;
   if (p < end && *p == u'.') {
     fractionStart = ++p;
-    while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - u'0');
+    p = ReadDigits(p, end, mantissa);
   }
   const auto nFractionDigits = p - fractionStart;
   if (nIntegerDigits + nFractionDigits == 0) return 0.0;
@@ -159,10 +185,10 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
     // Two digits a step from the back; an odd count starts with a single one.
     int i = decimals;
     while (i >= 2) {
-      const auto pair = static_cast<unsigned>(fractionPart % 100);
+      const char* pair = DIGIT_PAIRS + 2 * (fractionPart % 100);
       fractionPart /= 100;
-      out[--i] = static_cast<CharT>('0' + pair % 10);
-      out[--i] = static_cast<CharT>('0' + pair / 10);
+      out[--i] = static_cast<CharT>(pair[1]);
+      out[--i] = static_cast<CharT>(pair[0]);
     }
     if (i == 1) out[0] = static_cast<CharT>('0' + fractionPart);
     out += decimals;
