@@ -30,20 +30,33 @@ bool HoldsOperator(std::u16string_view text) {
   return false;
 }
 
-// A cheap filter of the units that may stand in the working text, so that most
-// names of a large table are passed over without a search.
-class CUnitFilter {
+// A cheap filter of the units and pairs of units that may stand in the working
+// text, so that most names of a large table are passed over without a search.
+// It may answer yes wrongly, never no.
+class CNameFilter {
  public:
-  void Reset() {
-    for (auto& word : m_aWords) word = 0;
-  }
   void Add(std::u16string_view text) {
-    for (const char16_t unit : text) m_aWords[(unit >> 6) & 15] |= std::uint64_t{1} << (unit & 63);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      Set(m_aUnits, text[i]);
+      if (i + 1 < text.size()) Set(m_aPairs, PairHash(text[i], text[i + 1]));
+    }
   }
-  bool MayHold(char16_t unit) const { return (m_aWords[(unit >> 6) & 15] >> (unit & 63)) & 1; }
+  bool MayHold(std::u16string_view name) const {
+    return name.size() == 1 ? Test(m_aUnits, name[0]) : Test(m_aPairs, PairHash(name[0], name[1]));
+  }
 
  private:
-  std::uint64_t m_aWords[16] = {};
+  static constexpr std::size_t WORDS = 64;
+  static unsigned PairHash(char16_t first, char16_t second) { return first * 31u + second; }
+  static void Set(std::uint64_t (&words)[WORDS], unsigned key) {
+    words[(key >> 6) % WORDS] |= std::uint64_t{1} << (key & 63);
+  }
+  static bool Test(const std::uint64_t (&words)[WORDS], unsigned key) {
+    return (words[(key >> 6) % WORDS] >> (key & 63)) & 1;
+  }
+
+  std::uint64_t m_aUnits[WORDS] = {};
+  std::uint64_t m_aPairs[WORDS] = {};
 };
 
 }  // namespace
@@ -53,14 +66,14 @@ class CUnitFilter {
 // the text is then accepted; false when it is still rejected after the last pass,
 // or when the replacements outgrow their bounds.
 bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
-  CUnitFilter filter;
+  CNameFilter filter;
   if (!symbols.empty()) filter.Add(m_strWork);
   for (int nPass = 0; nPass < MAX_SUBSTITUTION_PASSES; ++nPass) {
     int nReplacements = 0;
     for (const SymbolText& symbol : symbols) {
       const std::u16string_view name = symbol.strName;
       // An empty name would match everywhere, forever.
-      if (name.empty() || !filter.MayHold(name.front())) continue;
+      if (name.empty() || !filter.MayHold(name)) continue;
       for (auto k = m_strWork.find(name); k != std::u16string::npos;
            k = m_strWork.find(name, k + 1)) {
         const std::size_t end = k + name.size();
@@ -71,7 +84,10 @@ bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
             m_strWork.size() - name.size() + symbol.strValue.size() > MAX_WORKING_LENGTH)
           return false;
         m_strWork.replace(k, name.size(), symbol.strValue);
-        filter.Add(symbol.strValue);
+        // The value and the pairs it makes with its new neighbours.
+        const std::size_t from = k > 0 ? k - 1 : 0;
+        filter.Add(
+            std::u16string_view(m_strWork).substr(from, k + symbol.strValue.size() + 1 - from));
       }
     }
     if (!CheckExpression(m_strWork)) return true;

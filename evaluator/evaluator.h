@@ -26,7 +26,7 @@ inline constexpr double VALUE_LIMIT = 1e18;
 // Bounds on symbol replacement, so that a value holding its own name (a = 2*a)
 // ends in "Error" instead of growing the text without end.
 inline constexpr int MAX_REPLACEMENTS_PER_PASS = 4096;
-inline constexpr std::size_t MAX_WORKING_LENGTH = 16384;
+inline constexpr std::size_t MAX_WORKING_LENGTH = 4096;
 
 inline constexpr std::u16string_view RESULT_ERROR = u"Error";
 inline constexpr std::u16string_view RESULT_OVERFLOW = u"Overflow";
