@@ -63,13 +63,13 @@ void CDialog::Create() {
   if (QStringView(m_template.pszFont) != u"System") {
     setFont(QFont(Text(m_template.pszFont), m_template.nPointSize));
   }
-  const QFont dialogFont = font();
-  setFixedSize(DialogUnitsToPixels(dialogFont, 0, 0, m_template.cx, m_template.cy).size());
+  const QSize baseUnits = DialogBaseUnits(font());
+  setFixedSize(DialogUnitsToPixels(baseUnits, 0, 0, m_template.cx, m_template.cy).size());
   for (const ControlTemplate& control : m_template.aControls) {
     QWidget* pWidget = CreateControl(control, this);
     pWidget->setObjectName(QString::number(control.nId));
     pWidget->setGeometry(
-        DialogUnitsToPixels(dialogFont, control.x, control.y, control.cx, control.cy));
+        DialogUnitsToPixels(baseUnits, control.x, control.y, control.cx, control.cy));
     if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
       const int nId = control.nId;
       connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });

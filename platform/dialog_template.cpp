@@ -3,22 +3,15 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-// The base units of a font: its average character width over the Latin letters,
-// rounded, and its height.
-QSize BaseUnits(const QFont& font) {
+QSize DialogBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
   const int nLetters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {(nLetters / 26 + 1) / 2, metrics.height()};
 }
 
-}  // namespace
-
-QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy) {
-  const QSize base = BaseUnits(font);
-  auto across = [&](int n) { return n * base.width() / 4; };
-  auto down = [&](int n) { return n * base.height() / 8; };
+QRect DialogUnitsToPixels(QSize baseUnits, int x, int y, int cx, int cy) {
+  auto across = [&](int n) { return n * baseUnits.width() / 4; };
+  auto down = [&](int n) { return n * baseUnits.height() / 8; };
   return {across(x), down(y), across(cx), down(cy)};
 }

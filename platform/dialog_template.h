@@ -3,13 +3,14 @@
 // Offers:
 //   - DialogTemplate / ControlTemplate: a dialog's caption, size, font, styles and controls
 //   - the few style bits that the platform layer reads (given by their original values)
-//   - DialogUnitsToPixels: dialog units to pixels from the dialog font's metrics
+//   - DialogBaseUnits, DialogUnitsToPixels: dialog units to pixels from the dialog font's metrics
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include <QRect>
+#include <QSize>
 
 class QFont;
 
@@ -41,6 +42,10 @@ struct DialogTemplate {
   std::span<const ControlTemplate> aControls;
 };
 
-// A rectangle in dialog units as pixels: a horizontal unit is a quarter of the font's
-// average character width, a vertical unit an eighth of its height.
-QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy);
+// The base units of a font: its average character width over the Latin letters, and its
+// height. Measuring takes text shaping, so a dialog measures once for all its controls.
+QSize DialogBaseUnits(const QFont& font);
+
+// A rectangle in dialog units as pixels: a horizontal unit is a quarter of the base width,
+// a vertical unit an eighth of the base height.
+QRect DialogUnitsToPixels(QSize baseUnits, int x, int y, int cx, int cy);

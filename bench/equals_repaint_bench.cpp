@@ -1,0 +1,53 @@
+// "=" on a 255-character expression, from the key's click to the repaint of the result line.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/keypad_dlg.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+// 17 runs of a 15-character pattern; the last "+" becomes a digit so that the text is valid.
+QString LongExpression() {
+  QString str = QStringLiteral("1.25+2.5*3-4/2+").repeated(17);
+  str.back() = u'7';
+  return str;
+}
+
+void BM_EqualsToResultRepaint(benchmark::State& state) {
+  CKeypadDlg dlg;
+  dlg.Create();
+  dlg.show();
+  if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("window not shown");
+  auto* pField = static_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_EXPRESSION));
+  auto* pResult = static_cast<QLabel*>(dlg.GetDlgItem(IDC_RESULT));
+  auto* pEquals = static_cast<QPushButton*>(dlg.GetDlgItem(IDC_KEY_EQUALS));
+  const QString strExpression = LongExpression();
+  pField->setPlainText(strExpression);
+  for (auto _ : state) {
+    state.PauseTiming();
+    pResult->clear();  // so that the new result is really written and painted
+    state.ResumeTiming();
+    pEquals->click();
+    pResult->repaint();
+  }
+  state.SetLabel(pResult->text().toStdString() + " from " + std::to_string(strExpression.size()) +
+                 " characters");
+}
+BENCHMARK(BM_EqualsToResultRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
