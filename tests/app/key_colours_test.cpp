@@ -77,6 +77,21 @@ TEST_F(KeyColoursTest, RepaintOfATappedKeyFlashesUntilTheTimerClearsAllFlags) {
   EXPECT_EQ(Answer(Key(1011), CTLCOLOR_BTN), QColor(125, 125, 255));
 }
 
+// The key's face is painted with the answered colour: pale yellow while the flash lasts,
+// its own blue after it.
+TEST_F(KeyColoursTest, TappedKeyIsPaintedInTheHighlightThenInItsOwnColour) {
+  auto face = [&] {
+    const QImage image = Key(1012)->grab().toImage();
+    return image.pixelColor(4, image.height() / 2);
+  };
+  Tap(1012);
+  const QColor flashing = face();
+  EXPECT_GT(flashing.red(), flashing.blue() + 30) << flashing.name().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[2] == 0; }));
+  const QColor own = face();
+  EXPECT_GT(own.blue(), own.red() + 30) << own.name().toStdString();
+}
+
 TEST_F(KeyColoursTest, FlagStaysSetUntilAColourRequestStartsTheFlash) {
   m_dlg.m_abPressed[5] = 1;
   QTest::qWait(3 * FLASH_MS);
