@@ -60,6 +60,7 @@ void CDialog::Create() {
   if (m_bCreated) return;
   m_bCreated = true;
   setWindowTitle(Text(m_template.pszCaption));
+  // "System" is the desktop's own dialog font, at the size its user chose.
   if (QStringView(m_template.pszFont) != u"System") {
     setFont(QFont(Text(m_template.pszFont), m_template.nPointSize));
   }
