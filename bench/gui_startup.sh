@@ -16,20 +16,19 @@ tallo=$build/bin/tallo
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The bare dialog: what any Qt 6 program with the same keys costs.
+# The bare dialog: what any Qt 6 program with the same keys costs. Its layout sizes the
+# keys from the font before the window is mapped, as Tallo's dialog units do.
 cat >"$work/bare.cpp" <<'CPP'
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QPushButton>
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDialog dialog;
   dialog.setWindowTitle("Bare");
-  for (int i = 0; i < 27; ++i) {
-    auto* button = new QPushButton(QString::number(i), &dialog);
-    button->setGeometry(10 + (i % 6) * 40, 10 + (i / 6) * 34, 38, 32);
-  }
-  dialog.resize(260, 200);
+  auto* grid = new QGridLayout(&dialog);
+  for (int i = 0; i < 27; ++i) grid->addWidget(new QPushButton(QString::number(i)), i / 6, i % 6);
   return dialog.exec();
 }
 CPP

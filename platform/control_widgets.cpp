@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "platform/dialog.h"
 
@@ -26,14 +24,22 @@ CButtonWidget::CButtonWidget(const QString& strCaption, std::uint32_t nStyle, QW
 
 std::uint32_t CButtonWidget::Style() const { return m_nStyle; }
 
+// The face is filled with the answered brush and framed in a darker shade of it; the
+// default button has a thicker frame in the highlight colour, a pressed one a darker face.
+// Drawn here rather than by the style, whose cached bevels cost a render per colour.
 void CButtonWidget::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  if (const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_BTN)) {
-    option.palette.setBrush(QPalette::Button, *pBrush);
-  }
-  painter.drawControl(QStyle::CE_PushButton, option);
+  QPainter painter(this);
+  const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_BTN);
+  QColor face = pBrush ? pBrush->color() : palette().button().color();
+  if (isDown()) face = face.darker(125);
+  const bool bDefault = isDefault();
+  const qreal nPen = bDefault ? 2.0 : 1.0;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(bDefault ? palette().color(QPalette::Highlight) : face.darker(160), nPen));
+  painter.setBrush(face);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(nPen / 2, nPen / 2, -nPen / 2, -nPen / 2), 3, 3);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 void CStaticWidget::paintEvent(QPaintEvent* pEvent) {

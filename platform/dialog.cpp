@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/control_widgets.h"
@@ -178,6 +179,23 @@ bool CDialog::TranslateAccelerator(const Message& msg) {
     }
   }
   return false;
+}
+
+// Qt makes the first auto-default button the default when a dialog is shown; here no key
+// has the default look until it is pressed.
+void CDialog::setVisible(bool bVisible) {
+  if (!bVisible || isVisible()) {
+    QDialog::setVisible(bVisible);
+    return;
+  }
+  QList<QPushButton*> aAutoDefault;
+  for (QPushButton* pButton : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (!pButton->autoDefault()) continue;
+    aAutoDefault.push_back(pButton);
+    pButton->setAutoDefault(false);
+  }
+  QDialog::setVisible(true);
+  for (QPushButton* pButton : aAutoDefault) pButton->setAutoDefault(true);
 }
 
 void CDialog::paintEvent(QPaintEvent*) {

@@ -78,6 +78,7 @@ class CDialog : public QDialog {
 
  protected:
   void SetAccelerators(std::span<const Accelerator> aAccelerators);
+  void setVisible(bool bVisible) override;
   void paintEvent(QPaintEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
   void closeEvent(QCloseEvent* pEvent) override;

@@ -11,8 +11,10 @@ TEST_F(KeypadTest, StartsEmptyWithTheFocusInTheField) {
   EXPECT_EQ(Field()->toPlainText(), "");
   EXPECT_EQ(ResultLine()->text(), "");
   EXPECT_TRUE(Field()->hasFocus());
-  EXPECT_FALSE(Key(1011)->isDefault());
   EXPECT_FALSE(Key(1011)->autoDefault());
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+    EXPECT_FALSE(Key(key.nId)->isDefault()) << key.nId;
+  }
   EXPECT_FALSE(AnyFlagSet());
   EXPECT_FALSE(m_dlg.windowIcon().isNull());
 }
