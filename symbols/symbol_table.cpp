@@ -278,27 +278,31 @@ int FindSymbol(std::u16string_view name) {
 
 bool FitsSymbolField(std::u16string_view text) { return text.size() < SYMBOL_FIELD_LEN; }
 
-bool SetSymbol(int nIndex, std::u16string_view name, std::u16string_view value,
-               std::u16string_view description) {
-  if (nIndex < 0 || static_cast<std::uint32_t>(nIndex) >= g_nSymbols) return false;
+namespace {
+
+// Copies the three texts into record; false, changing nothing, when one does not fit.
+bool FillRecord(SymbolRecord& record, std::u16string_view name, std::u16string_view value,
+                std::u16string_view description) {
   if (!FitsSymbolField(name) || !FitsSymbolField(value) || !FitsSymbolField(description))
     return false;
-  SymbolRecord& record = g_aSymbols[nIndex];
   CopyField(record.szName, name);
   CopyField(record.szValue, value);
   CopyField(record.szDescription, description);
   return true;
 }
 
+}  // namespace
+
+bool SetSymbol(int nIndex, std::u16string_view name, std::u16string_view value,
+               std::u16string_view description) {
+  if (nIndex < 0 || static_cast<std::uint32_t>(nIndex) >= g_nSymbols) return false;
+  return FillRecord(g_aSymbols[nIndex], name, value, description);
+}
+
 bool AppendSymbol(std::u16string_view name, std::u16string_view value,
                   std::u16string_view description) {
-  if (g_nSymbols == MAX_SYMBOLS) return false;
-  if (!FitsSymbolField(name) || !FitsSymbolField(value) || !FitsSymbolField(description))
+  if (g_nSymbols == MAX_SYMBOLS || !FillRecord(g_aSymbols[g_nSymbols], name, value, description))
     return false;
-  SymbolRecord& record = g_aSymbols[g_nSymbols];
-  CopyField(record.szName, name);
-  CopyField(record.szValue, value);
-  CopyField(record.szDescription, description);
   ++g_nSymbols;
   return true;
 }
