@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -96,12 +97,15 @@ class CAnswerer {
     m_strOut.reserve(OUTPUT_BUFFER);
   }
 
-  // Answers one expression given as UTF-8; where names the input in a message.
-  void Answer(std::string_view utf8, std::string_view where) {
+  // Answers one expression given as UTF-8; a message for input that is not valid
+  // UTF-8 names it as the nth item of its kind ("line", "expression").
+  void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
     m_strExpression.clear();
     if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
       m_strMessages += "tallo-eval: ";
-      m_strMessages += where;
+      m_strMessages += kind;
+      m_strMessages += ' ';
+      m_strMessages += Decimal(n);
       m_strMessages += ": not valid UTF-8\n";
       m_bBadInput = true;
       m_strResult.assign(RESULT_ERROR);
@@ -113,16 +117,14 @@ class CAnswerer {
   }
 
   // Answers each line of block, which ends with a LF; the first is line nFirstLine.
+  // A CR before the LF is not part of the expression.
   void AnswerLines(std::string_view block, std::size_t nFirstLine) {
     for (auto lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
-      AnswerLine(block.substr(0, lf), nFirstLine++);
+      std::string_view line = block.substr(0, lf);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      Answer(line, "line", nFirstLine++);
       block.remove_prefix(lf + 1);
     }
-  }
-
-  void AnswerLine(std::string_view line, std::size_t nLine) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    Answer(line, "line " + Decimal(nLine));
   }
 
   // Hands the answers so far to the output and the messages to standard error.
@@ -152,24 +154,34 @@ class CAnswerer {
 bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
   const bool bInteractive = ::isatty(STDIN_FILENO) == 1;
   CAnswerer first(symbols), second(symbols);
-  std::string data;
+  // Not std::string: its resize would clear every chunk before the read fills it.
+  std::size_t nCapacity = 2 * INPUT_CHUNK, nSize = 0;
+  auto buffer = std::make_unique_for_overwrite<char[]>(nCapacity);
   std::size_t nLine = 1;
   bool bEnd = false;
   while (!bEnd) {
-    const std::size_t nKept = data.size();
-    data.resize(nKept + INPUT_CHUNK);
-    ssize_t n;
+    // A pipe hands over a few KiB a read: gather a large block unless a person types.
     do {
-      n = ::read(STDIN_FILENO, data.data() + nKept, INPUT_CHUNK);
-    } while (n < 0 && errno == EINTR);
-    bEnd = n <= 0;
-    data.resize(nKept + static_cast<std::size_t>(bEnd ? 0 : n));
+      if (nCapacity - nSize < INPUT_CHUNK) {
+        auto larger = std::make_unique_for_overwrite<char[]>(2 * nCapacity);
+        std::memcpy(larger.get(), buffer.get(), nSize);
+        buffer = std::move(larger);
+        nCapacity *= 2;
+      }
+      ssize_t n;
+      do {
+        n = ::read(STDIN_FILENO, buffer.get() + nSize, INPUT_CHUNK);
+      } while (n < 0 && errno == EINTR);
+      bEnd = n <= 0;
+      if (!bEnd) nSize += static_cast<std::size_t>(n);
+    } while (!bEnd && !bInteractive && nSize < INPUT_CHUNK);
     // A last line without a line end is a line all the same.
-    if (bEnd && !data.empty() && data.back() != '\n') data += '\n';
+    if (bEnd && nSize > 0 && buffer[nSize - 1] != '\n') buffer[nSize++] = '\n';
 
+    const std::string_view data(buffer.get(), nSize);
     const auto blockEnd = data.rfind('\n');
-    if (blockEnd == std::string::npos) continue;
-    const std::string_view block(data.data(), blockEnd + 1);
+    if (blockEnd == std::string_view::npos) continue;
+    const std::string_view block = data.substr(0, blockEnd + 1);
     const auto middle = bInteractive || block.size() < PARALLEL_BLOCK
                             ? std::string_view::npos
                             : block.find('\n', block.size() / 2);
@@ -186,7 +198,8 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
     nLine += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
     first.Emit(output);
     second.Emit(output);
-    data.erase(0, block.size());
+    nSize -= block.size();
+    std::memmove(buffer.get(), buffer.get() + block.size(), nSize);
   }
   return first.BadInput() || second.BadInput();
 }
@@ -292,7 +305,7 @@ int main(int argc, char** argv) {
   if (i < args.size()) {
     CAnswerer answerer(symbols);
     for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg)
-      answerer.Answer(args[i], "expression " + Decimal(nArg));
+      answerer.Answer(args[i], "expression", nArg);
     answerer.Emit(output);
     bBadInput = answerer.BadInput();
   } else {

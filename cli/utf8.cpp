@@ -7,8 +7,8 @@ bool AppendUtf16FromUtf8(std::string_view text, std::u16string& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
   // Most input is ASCII: take runs of it in one step.
-  const std::size_t nAscii = static_cast<std::size_t>(
-      std::find_if(p, end, [](unsigned char c) { return c >= 0x80; }) - p);
+  const std::size_t nAscii =
+      static_cast<std::size_t>(std::find_if(p, end, [](unsigned char c) { return c >= 0x80; }) - p);
   out.append(p, p + nAscii);
   p += nAscii;
   while (p < end) {

@@ -156,6 +156,25 @@ bool CEvaluator::RunCycles() {
   }
 }
 
+namespace {
+
+// The final number with 10 decimals, trailing zeros and a bare point dropped:
+// 14.0000000000 shows as 14.
+void WriteResult(double value, std::u16string& strResult) {
+  // A lone number is not range-tested, but one too large for a double has no digits to show.
+  if (!std::isfinite(value)) {
+    strResult.assign(RESULT_OVERFLOW);
+    return;
+  }
+  strResult.resize(FIXED_TEXT_CAPACITY);
+  std::size_t n = FormatFixed(value, 10, strResult.data());
+  while (strResult[n - 1] == u'0') --n;
+  if (strResult[n - 1] == u'.') --n;
+  strResult.resize(n);
+}
+
+}  // namespace
+
 void CEvaluator::Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
                           std::u16string& strResult) {
   m_strWork.assign(expression);
@@ -167,6 +186,22 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     return;
   }
   std::erase(m_strWork, u' ');
+
+  double value = 0.0;
+  switch (m_bTokenCycles ? m_tokenCycles.Run(m_strWork, value) : CTokenCycles::EOutcome::NotTaken) {
+    case CTokenCycles::EOutcome::Number:
+      WriteResult(value, strResult);
+      return;
+    case CTokenCycles::EOutcome::Error:
+      strResult.assign(RESULT_ERROR);
+      return;
+    case CTokenCycles::EOutcome::Overflow:
+      strResult.assign(RESULT_OVERFLOW);
+      return;
+    case CTokenCycles::EOutcome::NotTaken:
+      break;
+  }
+
   if (HoldsOperator(m_strWork) && !RunCycles()) {
     strResult.assign(m_bOverflow ? RESULT_OVERFLOW : RESULT_ERROR);
     return;
@@ -175,18 +210,7 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     strResult.assign(RESULT_ERROR);
     return;
   }
-  const double value = ReadNumber(m_strWork);
-  // A lone number is not range-tested, but one too large for a double has no digits to show.
-  if (!std::isfinite(value)) {
-    strResult.assign(RESULT_OVERFLOW);
-    return;
-  }
-  strResult.resize(FIXED_TEXT_CAPACITY);
-  std::size_t n = FormatFixed(value, 10, strResult.data());
-  // Drop trailing zeros, then a bare point: 14.0000000000 shows as 14.
-  while (strResult[n - 1] == u'0') --n;
-  if (strResult[n - 1] == u'.') --n;
-  strResult.resize(n);
+  WriteResult(ReadNumber(m_strWork), strResult);
 }
 
 std::u16string EvaluateExpression(std::u16string_view expression,

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "evaluator/token_cycles.h"
+
 // The units that count as operators or parentheses.
 inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
 inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
@@ -50,6 +52,9 @@ class CEvaluator {
   std::int32_t m_nSearchStart = 0;
   // Set when a value leaves the range or a division by zero is asked for.
   bool m_bOverflow = false;
+  // Whether texts of plain numbers, operators and parentheses run their cycles on
+  // tokens, to the same result without rewriting number texts; tests compare both ways.
+  bool m_bTokenCycles = true;
 
   // Writes into strResult the number, "Error" or "Overflow" for the expression.
   void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
@@ -69,6 +74,7 @@ class CEvaluator {
   bool RunCycles();
 
   std::u16string m_strWork;
+  CTokenCycles m_tokenCycles;
   // Whether the current cycle has changed the working text.
   bool m_bTextChanged = false;
 };

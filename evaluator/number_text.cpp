@@ -124,6 +124,51 @@ double ReadNumber(std::u16string_view text) {
   return bNegative ? -value : value;
 }
 
+namespace {
+
+// Splits magnitude (below 2^63) into the integer part and the fraction scaled by
+// 10^decimals, rounded half to even, so that the digits are those of the exact
+// binary value, as printf writes them.
+void SplitFixed(double magnitude, int decimals, std::uint64_t& integerPart,
+                std::uint64_t& fractionPart) {
+  // magnitude = mantissa * 2^exponent exactly. The integer part falls out by a shift;
+  // the fraction is scaled in integers.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  integerPart = 0;
+  fractionPart = 0;
+  const std::uint64_t scale = POWERS_OF_TEN_U64[decimals];
+  if (exponent >= 0) {
+    integerPart = mantissa << exponent;
+    return;
+  }
+  const int shift = -exponent;
+  std::uint64_t fractionBits = mantissa;
+  if (shift < 64) {
+    integerPart = mantissa >> shift;
+    fractionBits = mantissa & ((std::uint64_t{1} << shift) - 1);
+  }
+  if (shift >= 128) return;
+  const u128 scaled = static_cast<u128>(fractionBits) * scale;
+  const u128 remainder = scaled & ((static_cast<u128>(1) << shift) - 1);
+  const u128 half = static_cast<u128>(1) << (shift - 1);
+  fractionPart = static_cast<std::uint64_t>(scaled >> shift);
+  const std::uint64_t lastDigit = decimals > 0 ? fractionPart : integerPart;
+  if (remainder > half || (remainder == half && (lastDigit & 1) != 0)) ++fractionPart;
+  if (fractionPart == scale) {
+    fractionPart = 0;
+    ++integerPart;
+  }
+}
+
+}  // namespace
+
 template <typename CharT>
 std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
   const double magnitude = std::fabs(value);
@@ -134,41 +179,8 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
     std::copy(narrow, result.ptr, buffer);
     return static_cast<std::size_t>(result.ptr - narrow);
   }
-  // |value| = mantissa * 2^exponent exactly. The integer part falls out by a shift;
-  // the fraction is scaled by 10^decimals in integers and rounded half to even, so
-  // the digits are those of the exact binary value, as printf writes them.
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
-  }
-  std::uint64_t integerPart = 0, fractionPart = 0;
-  const std::uint64_t scale = POWERS_OF_TEN_U64[decimals];
-  if (exponent >= 0) {
-    integerPart = mantissa << exponent;
-  } else {
-    const int shift = -exponent;
-    std::uint64_t fractionBits = mantissa;
-    if (shift < 64) {
-      integerPart = mantissa >> shift;
-      fractionBits = mantissa & ((std::uint64_t{1} << shift) - 1);
-    }
-    if (shift < 128) {
-      const u128 scaled = static_cast<u128>(fractionBits) * scale;
-      const u128 remainder = scaled & ((static_cast<u128>(1) << shift) - 1);
-      const u128 half = static_cast<u128>(1) << (shift - 1);
-      fractionPart = static_cast<std::uint64_t>(scaled >> shift);
-      const std::uint64_t lastDigit = decimals > 0 ? fractionPart : integerPart;
-      if (remainder > half || (remainder == half && (lastDigit & 1) != 0)) ++fractionPart;
-      if (fractionPart == scale) {
-        fractionPart = 0;
-        ++integerPart;
-      }
-    }
-  }
+  std::uint64_t integerPart, fractionPart;
+  SplitFixed(magnitude, decimals, integerPart, fractionPart);
 
   CharT* out = buffer;
   if (std::signbit(value)) *out++ = '-';
@@ -198,3 +210,60 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
 
 template std::size_t FormatFixed<char>(double, int, char*);
 template std::size_t FormatFixed<char16_t>(double, int, char16_t*);
+
+namespace {
+
+// The sign of digits / 10^decimals minus the midpoint between lower and the next
+// double above it, computed exactly. lower is at least 2^13, so both sides fit.
+int CompareWithMidpoint(u128 digits, int decimals, double lower) {
+  const auto bits = std::bit_cast<std::uint64_t>(lower);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int exponent = static_cast<int>(bits >> 52) - 1075;
+  // midpoint = (2 * mantissa + 1) * 2^(exponent - 1)
+  u128 midpoint = (static_cast<u128>(2 * mantissa + 1)) * POWERS_OF_TEN_U64[decimals];
+  if (exponent - 1 >= 0)
+    midpoint <<= exponent - 1;
+  else
+    digits <<= 1 - exponent;
+  return digits < midpoint ? -1 : digits > midpoint ? 1 : 0;
+}
+
+bool IsOdd(double value) { return (std::bit_cast<std::uint64_t>(value) & 1) != 0; }
+
+}  // namespace
+
+double ReadBackFixed(double value, int decimals) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 0x1p62)) {
+    char16_t text[FIXED_TEXT_CAPACITY];
+    return ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));
+  }
+  std::uint64_t integerPart, fractionPart;
+  SplitFixed(magnitude, decimals, integerPart, fractionPart);
+  // The text's digits form one integer, and the text reads as that integer divided by
+  // 10^decimals, correctly rounded. While the integer is exact as a double, one
+  // division by the (exact) power of ten is correctly rounded.
+  const u128 digits = static_cast<u128>(integerPart) * POWERS_OF_TEN_U64[decimals] + fractionPart;
+  double read;
+  if (digits <= MAX_EXACT_MANTISSA) {
+    read = static_cast<double>(static_cast<std::uint64_t>(digits)) / EXACT_POWERS_OF_TEN[decimals];
+  } else {
+    // Within an ulp or two; then moved to the nearest double, ties to the even one.
+    read = static_cast<double>(digits) / EXACT_POWERS_OF_TEN[decimals];
+    for (int nStep = 0; nStep < 4; ++nStep) {
+      const int above = CompareWithMidpoint(digits, decimals, read);
+      if (above > 0 || (above == 0 && IsOdd(read))) {
+        read = std::nextafter(read, 0x1p63);
+        continue;
+      }
+      const double below = std::nextafter(read, 0.0);
+      const int under = CompareWithMidpoint(digits, decimals, below);
+      if (under < 0 || (under == 0 && IsOdd(read))) {
+        read = below;
+        continue;
+      }
+      break;
+    }
+  }
+  return std::signbit(value) ? -read : read;
+}

@@ -26,3 +26,7 @@ inline constexpr std::size_t FIXED_TEXT_CAPACITY = 340;
 // Instantiated for char and char16_t.
 template <typename CharT>
 std::size_t FormatFixed(double value, int decimals, CharT* buffer);
+
+// What ReadNumber gives for the text FormatFixed writes for value: the value as the
+// working text keeps it, without writing the text.
+double ReadBackFixed(double value, int decimals);

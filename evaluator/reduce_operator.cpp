@@ -1,32 +1,9 @@
 // One reduction step: find the operator, read its two operands, and write the
 // result back into the text in their place.
-#include <array>
-#include <cmath>
-#include <cstdint>
-
 #include "evaluator/evaluator.h"
 #include "evaluator/number_text.h"
+#include "evaluator/operation.h"
 #include "evaluator/unit_search.h"
-
-namespace {
-
-bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') || unit == u'.'; }
-
-// How tightly an operator binds: ^ before * and /, these before + and -; 0 for
-// any other unit.
-constexpr auto PRIORITIES = [] {
-  std::array<std::uint8_t, 128> table{};
-  table[u'^'] = 3;
-  table[u'*'] = table[u'/'] = 2;
-  table[u'+'] = table[u'-'] = 1;
-  return table;
-}();
-
-int Priority(char16_t unit) { return unit < PRIORITIES.size() ? PRIORITIES[unit] : 0; }
-
-bool InRange(double value) { return value >= -VALUE_LIMIT && value <= VALUE_LIMIT; }
-
-}  // namespace
 
 bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   const int nLength = static_cast<int>(text.size());
@@ -115,28 +92,7 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   const double rightValue = ReadNumber(right);
 
   double result;
-  switch (op) {
-    case u'^':
-      result = std::pow(leftValue, rightValue);
-      break;
-    case u'*':
-      result = leftValue * rightValue;
-      break;
-    case u'/':
-      if (rightValue == 0.0) {
-        m_bOverflow = true;
-        return false;
-      }
-      result = leftValue / rightValue;
-      break;
-    case u'+':
-      result = leftValue + rightValue;
-      break;
-    default:
-      result = leftValue - rightValue;
-      break;
-  }
-  if (!InRange(leftValue) || !InRange(rightValue) || !InRange(result)) {
+  if (!Operate(op, leftValue, rightValue, result)) {
     m_bOverflow = true;
     return false;
   }

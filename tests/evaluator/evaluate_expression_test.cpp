@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,17 @@ namespace {
 
 std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
+// Evaluates with the cycles run on tokens where the text allows it, and on the text
+// alone; the two must agree.
 std::string Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols = {}) {
-  return Narrow(EvaluateExpression(expression, symbols));
+  CEvaluator tokens, text;
+  text.m_bTokenCycles = false;
+  std::u16string tokensResult, textResult;
+  tokens.Evaluate(expression, symbols, tokensResult);
+  text.Evaluate(expression, symbols, textResult);
+  EXPECT_EQ(Narrow(tokensResult), Narrow(textResult))
+      << "two ways differ on " << Narrow(expression);
+  return Narrow(tokensResult);
 }
 
 std::u16string Nested(std::u16string_view inner, int nPairs) {
@@ -135,6 +145,18 @@ TEST(EvaluateExpression, DoesNotDependOnTheProcessLocale) {
   EXPECT_EQ(Evaluate(u"0.1+0.2"), "0.3");
   EXPECT_EQ(Evaluate(u"2*3,5"), "6");  // a comma is no decimal point
   std::setlocale(LC_ALL, "C");
+}
+
+TEST(EvaluateExpression, TokenCyclesAgreeWithTheTextOnRandomExpressions) {
+  // Short texts over the units the token cycles take, and a few they leave to the text.
+  constexpr std::u16string_view UNITS = u"0123456789..++--**//^^(((()))) 7#";
+  std::mt19937 random(2026);
+  for (int i = 0; i < 50000; ++i) {
+    std::u16string expression(1 + random() % 24, u' ');
+    for (auto& unit : expression) unit = UNITS[random() % UNITS.size()];
+    Evaluate(expression);
+    if (HasFailure()) break;
+  }
 }
 
 TEST(EvaluateExpression, OneEvaluatorServesManyEvaluations) {

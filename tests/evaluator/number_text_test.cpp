@@ -94,4 +94,18 @@ TEST(FormatFixed, AgreesWithTheLibraryOnRandomValues) {
   }
 }
 
+TEST(ReadBackFixed, ReadsAsTheWrittenTextReads) {
+  std::mt19937_64 random(99);
+  std::uniform_real_distribution<double> exponent(-14, 18.5);
+  for (int i = 0; i < 200000; ++i) {
+    double value = std::pow(10.0, exponent(random));
+    if (i % 2) value = -value;
+    if (i % 5 == 0) value = std::round(value * 4096) / 4096;
+    char16_t text[FIXED_TEXT_CAPACITY];
+    const double expected = ReadNumber(std::u16string_view(text, FormatFixed(value, 12, text)));
+    const double read = ReadBackFixed(value, 12);
+    ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << value;
+  }
+}
+
 }  // namespace

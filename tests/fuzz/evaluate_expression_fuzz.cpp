@@ -1,6 +1,6 @@
 // Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
-// input too: every evaluation must end, and its answer must be one the result
-// line can show.
+// input too: every evaluation must end, its answer must be one the result line can
+// show, and the cycles run on tokens must answer as the cycles run on the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<SymbolText> symbols;
   for (std::size_t i = 1; i + 1 < parts.size(); i += 2) symbols.push_back({parts[i], parts[i + 1]});
 
-  const std::u16string result = EvaluateExpression(parts[0], symbols);
+  static CEvaluator tokens, text;
+  text.m_bTokenCycles = false;
+  std::u16string result, textResult;
+  tokens.Evaluate(parts[0], symbols, result);
   if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
+  text.Evaluate(parts[0], symbols, textResult);
+  if (result != textResult) std::abort();
   return 0;
 }

@@ -1,0 +1,48 @@
+// The operators' priorities and arithmetic, shared by the two ways of running the cycles.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "evaluator/evaluator.h"
+
+// ^ before * and /, these before + and -; 0 for any other unit.
+inline int Priority(char16_t unit) {
+  static constexpr auto PRIORITIES = [] {
+    std::array<std::uint8_t, 128> table{};
+    table[u'^'] = 3;
+    table[u'*'] = table[u'/'] = 2;
+    table[u'+'] = table[u'-'] = 1;
+    return table;
+  }();
+  return unit < PRIORITIES.size() ? PRIORITIES[unit] : 0;
+}
+
+inline bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') || unit == u'.'; }
+
+// Applies op to the operands. False when the right operand of '/' is zero or when an
+// operand or the result lies outside [-VALUE_LIMIT, VALUE_LIMIT]; a result that is
+// not a number fails that test too.
+inline bool Operate(char16_t op, double left, double right, double& result) {
+  switch (op) {
+    case u'^':
+      result = std::pow(left, right);
+      break;
+    case u'*':
+      result = left * right;
+      break;
+    case u'/':
+      if (right == 0.0) return false;
+      result = left / right;
+      break;
+    case u'+':
+      result = left + right;
+      break;
+    default:
+      result = left - right;
+      break;
+  }
+  auto inRange = [](double value) { return value >= -VALUE_LIMIT && value <= VALUE_LIMIT; };
+  return inRange(left) && inRange(right) && inRange(result);
+}
