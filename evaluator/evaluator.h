@@ -5,7 +5,9 @@
 // numbers beside it, and write the result back into the text with 12 decimals.
 // The driver runs one pass per operator in the order ^ * / + -, and repeats such
 // cycles, with three rules that open parentheses or finish early, until no
-// operator is left. The final number is shown with at most 10 decimals.
+// operator is left. The final number is shown with at most 10 decimals. Where the
+// working text is plain numbers, operators and parentheses, the same cycles run on
+// a list of tokens (token_cycles.h), to the same result without rewriting text.
 //
 // Standard C++ only; it never throws and never shows anything: its failures are
 // the result texts "Error" and "Overflow".
