@@ -148,12 +148,38 @@ class CAnswerer {
   bool m_bBadInput = false;
 };
 
+// Answers the lines of block, the first being line nFirstLine, in as many parts as
+// there are answerers, side by side. Each part ends at a line end.
+void AnswerBlock(std::string_view block, std::size_t nFirstLine,
+                 std::vector<CAnswerer>& answerers) {
+  std::vector<std::thread> workers;
+  const std::size_t nParts = block.size() < PARALLEL_BLOCK ? 1 : answerers.size();
+  for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
+    std::size_t end = block.size();
+    if (nPart + 1 < nParts) {
+      end = block.find('\n', block.size() / (nParts - nPart)) + 1;
+      if (end == 0) end = block.size();
+    }
+    const std::string_view part = block.substr(0, end);
+    CAnswerer& answerer = answerers[nPart];
+    if (nPart + 1 < nParts)
+      workers.emplace_back(
+          [&answerer, part, nFirstLine] { answerer.AnswerLines(part, nFirstLine); });
+    else
+      answerer.AnswerLines(part, nFirstLine);
+    nFirstLine += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+    block.remove_prefix(end);
+  }
+  for (auto& worker : workers) worker.join();
+}
+
 // Reads standard input to its end and answers every line. A person typing gets
-// each answer at once; a file or a pipe is read in large blocks whose two halves
-// are answered side by side, so batches use both cores.
+// each answer at once; a file or a pipe is read in large blocks whose parts are
+// answered side by side, one per core.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
   const bool bInteractive = ::isatty(STDIN_FILENO) == 1;
-  CAnswerer first(symbols), second(symbols);
+  const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<CAnswerer> answerers(bInteractive ? 1 : nCores, CAnswerer(symbols));
   // Not std::string: its resize would clear every chunk before the read fills it.
   std::size_t nCapacity = 2 * INPUT_CHUNK, nSize = 0;
   auto buffer = std::make_unique_for_overwrite<char[]>(nCapacity);
@@ -182,26 +208,14 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
     const auto blockEnd = data.rfind('\n');
     if (blockEnd == std::string_view::npos) continue;
     const std::string_view block = data.substr(0, blockEnd + 1);
-    const auto middle = bInteractive || block.size() < PARALLEL_BLOCK
-                            ? std::string_view::npos
-                            : block.find('\n', block.size() / 2);
-    if (middle == std::string_view::npos || middle + 1 == block.size()) {
-      first.AnswerLines(block, nLine);
-    } else {
-      const std::string_view firstHalf = block.substr(0, middle + 1);
-      std::thread worker([&] { first.AnswerLines(firstHalf, nLine); });
-      second.AnswerLines(
-          block.substr(middle + 1),
-          nLine + static_cast<std::size_t>(std::count(firstHalf.begin(), firstHalf.end(), '\n')));
-      worker.join();
-    }
+    AnswerBlock(block, nLine, answerers);
     nLine += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-    first.Emit(output);
-    second.Emit(output);
+    for (auto& answerer : answerers) answerer.Emit(output);
     nSize -= block.size();
     std::memmove(buffer.get(), buffer.get() + block.size(), nSize);
   }
-  return first.BadInput() || second.BadInput();
+  return std::any_of(answerers.begin(), answerers.end(),
+                     [](const CAnswerer& answerer) { return answerer.BadInput(); });
 }
 
 std::filesystem::path ProgramDirectory() {
