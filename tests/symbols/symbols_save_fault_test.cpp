@@ -115,8 +115,8 @@ TEST_F(SymbolsFileTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
   ASSERT_TRUE(SaveSymbols(m_path));
   const std::string strOldFile = ReadBytes(m_path);
 
-  const unsigned nSeed = std::random_device{}();
-  std::mt19937 random(nSeed);
+  const unsigned nStart = std::random_device{}();
+  std::mt19937 random(nStart);
   std::uniform_int_distribution<long long> delayUs(0, nSpanUs);
   for (int nRound = 0; nRound < 200; ++nRound) {
     WriteBytes(m_path, strOldFile);
@@ -130,7 +130,8 @@ TEST_F(SymbolsFileTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
     LoadSymbols(m_path);
     const std::vector<Symbol> loaded = TableSymbols();
     ASSERT_TRUE(loaded == kOldTable || loaded == newTable)
-        << "round " << nRound << " (seed " << nSeed << ") loaded " << loaded.size() << " records";
+        << "round " << nRound << " (random start " << nStart << ") loaded " << loaded.size()
+        << " records";
   }
 }
 
