@@ -1,4 +1,5 @@
-// The two shallow checks that guard the engine.
+// The checks that guard the engine: the shallow one that ends the symbol
+// substitution, the grammar, and the points of one number.
 #include "evaluator/evaluator.h"
 #include "evaluator/letter.h"
 
@@ -15,11 +16,12 @@ bool IsArithmetic(char16_t unit) {
 bool CheckExpression(std::u16string_view text) {
   if (text.empty()) return true;
   const char16_t first = text.front();
-  if (!(IsDigit(first) || first == u'.' || first == u' ' || first == u'(' || first == u')' ||
+  if (!(IsDigit(first) || first == u'.' || IsWhiteSpace(first) || first == u'(' || first == u')' ||
         first == u'-'))
     return true;
   const char16_t last = text.back();
-  if (!(IsDigit(last) || last == u'.' || last == u' ' || last == u'(' || last == u')')) return true;
+  if (!(IsDigit(last) || last == u'.' || IsWhiteSpace(last) || last == u'(' || last == u')'))
+    return true;
   bool bPreviousArithmetic = false;
   for (const char16_t unit : text) {
     if (IsLetter(unit)) return true;
@@ -28,6 +30,39 @@ bool CheckExpression(std::u16string_view text) {
     bPreviousArithmetic = bArithmetic;
   }
   return false;
+}
+
+// expression := ['-'] operand (operator operand)*
+// operand    := number | '(' expression ')'
+// number     := digit+ ['.' digit+]
+bool IsWellFormed(std::u16string_view text, int& nDepth) {
+  nDepth = 0;
+  int nOpen = 0;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  for (;;) {
+    // An operand, after an optional sign where an expression begins.
+    if (i < n && text[i] == u'-' && (i == 0 || text[i - 1] == u'(')) ++i;
+    while (i < n && text[i] == u'(') {
+      if (++nOpen > nDepth) nDepth = nOpen;
+      ++i;
+      if (i < n && text[i] == u'-') ++i;
+    }
+    if (i == n || !IsDigit(text[i])) return false;
+    while (i < n && IsDigit(text[i])) ++i;
+    if (i < n && text[i] == u'.') {
+      if (++i == n || !IsDigit(text[i])) return false;
+      while (i < n && IsDigit(text[i])) ++i;
+    }
+    // Closing parentheses, then an operator or the end.
+    while (i < n && text[i] == u')') {
+      if (--nOpen < 0) return false;
+      ++i;
+    }
+    if (i == n) return nOpen == 0;
+    if (!IsArithmetic(text[i])) return false;
+    ++i;
+  }
 }
 
 bool CEvaluator::CheckNumber(std::u16string_view text) {

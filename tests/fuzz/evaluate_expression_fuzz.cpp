@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i + 1 < parts.size(); i += 2) symbols.push_back({parts[i], parts[i + 1]});
 
   static CEvaluator tokens, text;
-  text.m_bTokenCycles = false;
+  text.m_bDirect = false;
   std::u16string result, textResult;
   tokens.Evaluate(parts[0], symbols, result);
   if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
