@@ -1,5 +1,8 @@
 // The checks that guard the engine: the shallow one that ends the symbol
 // substitution, the grammar, and the points of one number.
+#include <array>
+#include <cstdint>
+
 #include "evaluator/evaluator.h"
 #include "evaluator/letter.h"
 
@@ -22,12 +25,26 @@ bool CheckExpression(std::u16string_view text) {
   const char16_t last = text.back();
   if (!(IsDigit(last) || last == u'.' || IsWhiteSpace(last) || last == u'(' || last == u')'))
     return true;
-  bool bPreviousArithmetic = false;
+  // ASCII by table: 1 for an operator of "+-*/^", 2 for a letter.
+  static constexpr auto KINDS = [] {
+    std::array<std::uint8_t, 128> table{};
+    for (const char unit : {'+', '-', '*', '/', '^'}) table[static_cast<std::size_t>(unit)] = 1;
+    for (char unit = 'a'; unit <= 'z'; ++unit) {
+      table[static_cast<std::size_t>(unit)] = 2;
+      table[static_cast<std::size_t>(unit - 'a' + 'A')] = 2;
+    }
+    return table;
+  }();
+  unsigned previous = 0;
   for (const char16_t unit : text) {
-    if (IsLetter(unit)) return true;
-    const bool bArithmetic = IsArithmetic(unit);
-    if (bArithmetic && bPreviousArithmetic) return true;
-    bPreviousArithmetic = bArithmetic;
+    unsigned kind;
+    if (unit < 0x80) {
+      kind = KINDS[unit];
+    } else {
+      kind = IsLetterBeyondAscii(unit) ? 2 : 0;
+    }
+    if (kind == 2 || (kind & previous) != 0) return true;
+    previous = kind;
   }
   return false;
 }

@@ -1,11 +1,17 @@
 // Precedence climbing over the text, one operand or operator at a time.
 #include "evaluator/direct_evaluator.h"
 
+#include <cstdint>
+
 #include "evaluator/evaluator.h"
 #include "evaluator/number_text.h"
 #include "evaluator/operation.h"
 
 namespace {
+
+constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 class CDirectEvaluator {
  public:
@@ -60,15 +66,24 @@ class CDirectEvaluator {
       --m_nDepth;
       return true;
     }
+    // Read as ReadNumber reads it: digits that make an exact double are divided once
+    // by an exact power of ten; longer runs go to ReadNumber.
     const char16_t* const start = m_p;
-    while (m_p < m_end && IsDigit(*m_p)) ++m_p;
+    std::uint64_t mantissa = 0;
+    while (m_p < m_end && IsDigit(*m_p)) mantissa = mantissa * 10 + (*m_p++ - u'0');
     if (m_p == start) return false;
+    const char16_t* fraction = m_p;
     if (m_p < m_end && *m_p == u'.') {
-      const char16_t* const fraction = ++m_p;
-      while (m_p < m_end && IsDigit(*m_p)) ++m_p;
+      fraction = ++m_p;
+      while (m_p < m_end && IsDigit(*m_p)) mantissa = mantissa * 10 + (*m_p++ - u'0');
       if (m_p == fraction) return false;
     }
-    value = ReadNumber(std::u16string_view(start, static_cast<std::size_t>(m_p - start)));
+    const auto nDigits = m_p - start - (fraction > start && fraction[-1] == u'.' ? 1 : 0);
+    const auto nFraction = fraction[-1] == u'.' ? m_p - fraction : 0;
+    if (nDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) && nFraction <= 22)
+      value = static_cast<double>(mantissa) / POWERS_OF_TEN[nFraction];
+    else
+      value = ReadNumber(std::u16string_view(start, static_cast<std::size_t>(m_p - start)));
     if (!(value >= -VALUE_LIMIT && value <= VALUE_LIMIT)) {
       m_bOverflow = true;
       value = 0.0;

@@ -260,12 +260,15 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
   m_nSearchStart = 0;
   if (m_fnTrace) Trace("expression", m_strWork);
 
-  if (!ReplaceSymbols(symbols)) {
+  // Without symbols nothing is replaced, and every text the shallow check rejects
+  // fails the grammar too.
+  if (!symbols.empty() && !ReplaceSymbols(symbols)) {
     Trace("not an expression (letters or misplaced operators)", m_strWork);
     strResult.assign(RESULT_ERROR);
     return;
   }
-  if (std::erase_if(m_strWork, IsWhiteSpace) > 0) Trace("white space removed", m_strWork);
+  if (std::erase_if(m_strWork, [](char16_t unit) { return IsWhiteSpace(unit); }) > 0)
+    Trace("white space removed", m_strWork);
 
   if (m_bDirect && !m_fnTrace) {
     double value = 0.0;

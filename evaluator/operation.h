@@ -57,4 +57,8 @@ inline bool Operate(char16_t op, double left, double right, double& result) {
 inline constexpr int RESULT_DECIMALS = 12;
 
 // The value a result has once written into the text with its 12 decimals and read back.
-inline double RoundResult(double result) { return ReadBackFixed(result, RESULT_DECIMALS); }
+inline double RoundResult(double result) {
+  // An integer below 2^53 reads back as itself, and many results are such integers.
+  if (std::fabs(result) < 0x1p53 && result == std::trunc(result)) return result;
+  return ReadBackFixed(result, RESULT_DECIMALS);
+}
