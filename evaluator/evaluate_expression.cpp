@@ -69,7 +69,8 @@ class CNameFilter {
 // Parenthesis rule: opens every pair that holds nothing but a number, inner pairs
 // first, so ((2))*((3)) becomes 2*3 at once. A pair around a signed number is opened
 // only where the sign may stand alone and nothing after it binds: ((-5)) becomes
-// (-5), and (-5) alone becomes -5. True when a pair was opened.
+// (-5), and (-5) alone becomes -5, which finishes the text as the rule for a whole
+// text in parentheses once did. True when a pair was opened.
 bool OpenParentheses(std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
@@ -204,22 +205,6 @@ bool CEvaluator::RunCycles() {
       Trace("sign before a group read", text);
     }
 
-    // Whole-text rule: (5) and (-7.5) lose their parentheses and the cycles end.
-    if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
-      const std::size_t insideStart = text[1] == u'-' ? 2 : 1;
-      const std::size_t insideEnd = text.size() - 1;
-      const std::u16string_view inside =
-          insideStart < insideEnd
-              ? std::u16string_view(text).substr(insideStart, insideEnd - insideStart)
-              : std::u16string_view();
-      if (!HoldsOperator(inside)) {
-        text.pop_back();
-        text.erase(0, 1);
-        Trace("outer parentheses removed", text);
-        return true;
-      }
-    }
-
     // Leading-minus rule: a negative number alone is finished.
     if (!text.empty() && text.front() == u'-' &&
         !HoldsOperator(std::u16string_view(text).substr(1)))
@@ -228,7 +213,10 @@ bool CEvaluator::RunCycles() {
     if (!HoldsOperator(text)) return true;
     // A cycle is a function of the text alone: one that changed nothing would be
     // repeated unchanged until the cycles run out.
-    if (!bChanged) return false;
+    if (!bChanged) {
+      Trace("no rule applies", text);
+      return false;
+    }
   }
   Trace("cycles run out", text);
   return false;

@@ -204,9 +204,9 @@ struct CNameChain {
 };
 
 TEST(EvaluateExpression, SubstitutionRunsFiftyPasses) {
-  const CNameChain fifty(MAX_SUBSTITUTION_PASSES);
+  const CNameChain fifty(50);
   EXPECT_EQ(Evaluate(fifty.names.back(), fifty.symbols), "7");
-  const CNameChain fiftyOne(MAX_SUBSTITUTION_PASSES + 1);
+  const CNameChain fiftyOne(51);
   EXPECT_EQ(Evaluate(fiftyOne.names.back(), fiftyOne.symbols), "Error");
 }
 
@@ -236,6 +236,37 @@ TEST(EvaluateExpression, DoesNotDependOnTheProcessLocale) {
   EXPECT_EQ(Evaluate(u"0.1+0.2"), "0.3");
   EXPECT_EQ(Evaluate(u"2*3,5"), "Error");  // a comma is no decimal point
   std::setlocale(LC_ALL, "C");
+}
+
+// The steps of the text rules, one "what: text" line each.
+std::string Steps(std::u16string_view expression) {
+  std::string steps;
+  CEvaluator evaluator;
+  evaluator.m_fnTrace = [&steps](std::string_view step, std::u16string_view text) {
+    steps += std::string(step) + ": " + Printable(text) + "\n";
+  };
+  std::u16string result;
+  evaluator.Evaluate(expression, {}, result);
+  return steps + "= " + Printable(result);
+}
+
+TEST(EvaluateExpression, TextRulesRunTheirPassesInOrder) {
+  EXPECT_EQ(Steps(u"2^2*3+8/4-1"),
+            "expression: 2^2*3+8/4-1\n"
+            "^ reduced: 4.000000000000*3+8/4-1\n"
+            "* reduced: 12.000000000000+8/4-1\n"
+            "/ reduced: 12.000000000000+2.000000000000-1\n"
+            "+ reduced: 14.000000000000-1\n"
+            "- reduced: 13.000000000000\n"
+            "= 13");
+  // In one chain the product comes first, then the quotient of its result.
+  EXPECT_EQ(Steps(u"1000000*1/3+1-1"),
+            "expression: 1000000*1/3+1-1\n"
+            "* reduced: 1000000.000000000000/3+1-1\n"
+            "/ reduced: 333333.333333333314+1-1\n"
+            "+ reduced: 333334.333333333314-1\n"
+            "- reduced: 333333.333333333314\n"
+            "= 333333.3333333333");
 }
 
 TEST(EvaluateExpression, OneEvaluatorServesManyEvaluations) {
