@@ -2,7 +2,7 @@
 // precedence climbing, with each operation's result rounded to 12 decimals as the
 // text rules keep it. It takes exactly the well-formed texts nested at most
 // MAX_CYCLES deep, and gives for them what the text rules give; it declines the
-// rest, which the driver then answers by the text rules.
+// rest, which the driver then checks and answers.
 #pragma once
 
 #include <string_view>

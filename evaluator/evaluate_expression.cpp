@@ -277,6 +277,14 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     strResult.assign(RESULT_ERROR);
     return;
   }
+  // The cycles bound the nesting, not the length: every text nested at most
+  // MAX_CYCLES deep is finished within them, and a deeper one is refused at once
+  // rather than rewritten at a cost that grows with the square of its length.
+  if (nDepth > MAX_CYCLES) {
+    Trace("nested too deep", m_strWork);
+    strResult.assign(RESULT_ERROR);
+    return;
+  }
 
   if (HoldsOperator(m_strWork) && !RunCycles()) {
     strResult.assign(m_bOverflow ? RESULT_OVERFLOW : RESULT_ERROR);

@@ -28,8 +28,8 @@
 // The units that count as operators or parentheses.
 inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
 inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
-// A bound on the cycles, and so on the nesting of parentheses that the text rules
-// finish; every text nested at most this deep is finished within it.
+// A bound on the cycles, and so on the nesting of parentheses: every text nested at
+// most this deep is finished within it, and a deeper one is "Error".
 inline constexpr int MAX_CYCLES = 100;
 // Operands and results must lie within [-VALUE_LIMIT, VALUE_LIMIT]; the ends pass.
 inline constexpr double VALUE_LIMIT = 1e18;

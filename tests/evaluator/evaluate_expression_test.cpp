@@ -147,6 +147,8 @@ TEST(EvaluateExpression, LongFlatExpressionsNeedNoMoreCycles) {
 
 TEST(EvaluateExpression, EveryTextNestedAtMostAHundredDeepGetsItsValue) {
   EXPECT_EQ(Evaluate(Nested(u"7.5", 100)), "7.5");
+  EXPECT_EQ(Evaluate(Nested(u"7.5", 101)), "Error");
+  EXPECT_EQ(Evaluate(Nested(u"1+2", 101) + u"+" + Repeat(u"1+", 3000) + u"1"), "Error");
   EXPECT_EQ(Evaluate(Nested(u"2", 100) + u"*3"), "6");
   EXPECT_EQ(Evaluate(Nested(u"-2", 100) + u"*3"), "-6");
   // One level a cycle: every pair holds an operator on its own level.
