@@ -62,12 +62,7 @@ void CKeypadDlg::OnButtonDel(const KeypadKey& key) {
 void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   UpdateData(true);
   if (m_strExpression.isEmpty()) return;
-  std::vector<SymbolText> aSymbols;
-  aSymbols.reserve(g_nSymbols);
-  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
-    aSymbols.push_back({FieldText(g_aSymbols[i].szName), FieldText(g_aSymbols[i].szValue)});
-  }
-  const std::u16string strResult = EvaluateExpression(View(m_strExpression), aSymbols);
+  const std::u16string strResult = EvaluateExpression(View(m_strExpression), SymbolTexts());
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
   EndKeyCommand(key);

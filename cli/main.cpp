@@ -3,7 +3,8 @@
 // Each EXPR argument, or else each line of standard input, is one expression; for
 // each it prints one line, exactly what the window's result line would show. The
 // symbols come from "symbols.txt" beside the program (or --symbols FILE), then
-// from --define options, in the order given.
+// from --define options, in the order given. With --trace, every step of the text
+// rules goes to standard error.
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,10 @@ constexpr std::string_view USAGE =
     "  --define NAME=VALUE  add a symbol (repeatable; after those of the symbols file)\n"
     "  --symbols FILE       read the symbols from FILE instead of symbols.txt beside\n"
     "                       the program\n"
+    "  --trace              show on standard error how each result is reached: the\n"
+    "                       working text after the symbols are replaced and after\n"
+    "                       every rewrite and rule, one line each, named by what\n"
+    "                       happened (\"* reduced\", \"parentheses opened\", ...)\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "  --                   end of options; an EXPR may then start with '-'\n"
@@ -40,7 +45,8 @@ constexpr std::string_view USAGE =
     "Expressions hold decimal numbers, + - * / ^ and parentheses. Each result is the\n"
     "number with at most 10 decimals, \"Error\" or \"Overflow\".\n"
     "Exit status: 0 when every expression was answered, 1 when some input was not\n"
-    "valid UTF-8 or the output could not be written, 2 for a bad option.\n";
+    "valid UTF-8, the input could not be read or the output could not be written,\n"
+    "2 for a bad option.\n";
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
@@ -90,16 +96,37 @@ class COutput {
   int m_nError = 0;
 };
 
+// Appends text, with tab, CR and LF written as \t, \r and \n so that it stays one line.
+void AppendOneLine(std::u16string_view text, std::string& out) {
+  for (const char16_t unit : text) {
+    if (unit == u'\t' || unit == u'\r' || unit == u'\n') {
+      out += unit == u'\t' ? "\\t" : unit == u'\r' ? "\\r" : "\\n";
+    } else {
+      AppendUtf8FromUtf16(std::u16string_view(&unit, 1), out);
+    }
+  }
+}
+
 // Answers expressions into a block of result lines. Each thread has its own.
 class CAnswerer {
  public:
-  explicit CAnswerer(std::span<const SymbolText> symbols) : m_symbols(symbols) {
+  CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
+      : m_symbols(symbols), m_bTrace(bTrace) {
     m_strOut.reserve(OUTPUT_BUFFER);
   }
 
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
+    if (m_bTrace) {
+      // Bound here, not in the constructor: the answerers are copied into place.
+      m_evaluator.m_fnTrace = [this](std::string_view step, std::u16string_view text) {
+        m_strMessages += step;
+        m_strMessages += ": ";
+        AppendOneLine(text, m_strMessages);
+        m_strMessages += '\n';
+      };
+    }
     m_strExpression.clear();
     if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
       m_strMessages += "tallo-eval: ";
@@ -142,6 +169,7 @@ class CAnswerer {
 
  private:
   std::span<const SymbolText> m_symbols;
+  bool m_bTrace;
   CEvaluator m_evaluator;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
@@ -175,11 +203,15 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
 
 // Reads standard input to its end and answers every line. A person typing gets
 // each answer at once; a file or a pipe is read in large blocks whose parts are
-// answered side by side, one per core.
-bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
-  const bool bInteractive = ::isatty(STDIN_FILENO) == 1;
+// answered side by side, one per core. A trace keeps one line's steps before the
+// next line's, so it answers line by line. True when some line was not valid
+// UTF-8; nReadError receives the reason a read failed, or 0.
+bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
+                         int& nReadError) {
+  nReadError = 0;
+  const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
   const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  std::vector<CAnswerer> answerers(bInteractive ? 1 : nCores, CAnswerer(symbols));
+  std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
   // Not std::string: its resize would clear every chunk before the read fills it.
   std::size_t nCapacity = 2 * INPUT_CHUNK, nSize = 0;
   auto buffer = std::make_unique_for_overwrite<char[]>(nCapacity);
@@ -198,9 +230,11 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
       do {
         n = ::read(STDIN_FILENO, buffer.get() + nSize, INPUT_CHUNK);
       } while (n < 0 && errno == EINTR);
+      // A failed read ends the input too; what was read before it is still answered.
+      if (n < 0) nReadError = errno;
       bEnd = n <= 0;
       if (!bEnd) nSize += static_cast<std::size_t>(n);
-    } while (!bEnd && !bInteractive && nSize < INPUT_CHUNK);
+    } while (!bEnd && !bOneByOne && nSize < INPUT_CHUNK);
     // A last line without a line end is a line all the same.
     if (bEnd && nSize > 0 && buffer[nSize - 1] != '\n') buffer[nSize++] = '\n';
 
@@ -208,7 +242,18 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, COutput& output) {
     const auto blockEnd = data.rfind('\n');
     if (blockEnd == std::string_view::npos) continue;
     const std::string_view block = data.substr(0, blockEnd + 1);
-    AnswerBlock(block, nLine, answerers);
+    if (bTrace) {
+      // Each line's steps, then its result, before the next line.
+      std::size_t nFirst = nLine;
+      for (std::string_view rest = block; !rest.empty();) {
+        const auto lf = rest.find('\n');
+        answerers.front().AnswerLines(rest.substr(0, lf + 1), nFirst++);
+        answerers.front().Emit(output);
+        rest.remove_prefix(lf + 1);
+      }
+    } else {
+      AnswerBlock(block, nLine, answerers);
+    }
     nLine += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
     for (auto& answerer : answerers) answerer.Emit(output);
     nSize -= block.size();
@@ -245,6 +290,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::u16string, std::u16string>> defines;
   std::filesystem::path symbolsPath;
   bool bSymbolsGiven = false;
+  bool bTrace = false;
 
   std::size_t i = 0;
   // Takes the value of an option given as "--name VALUE" or "--name=VALUE".
@@ -277,6 +323,10 @@ int main(int argc, char** argv) {
       WriteAll(STDOUT_FILENO, "tallo-eval " TALLO_VERSION "\n", bFailed);
       return bFailed ? 1 : 0;
     }
+    if (arg == "--trace") {
+      bTrace = true;
+      continue;
+    }
     if (optionValue("--define", value)) {
       const auto equals = value.find('=');
       std::u16string name, text;
@@ -308,22 +358,26 @@ int main(int argc, char** argv) {
     const auto directory = ProgramDirectory();
     if (!directory.empty()) LoadSymbols(directory / "symbols.txt");
   }
-  std::vector<SymbolText> symbols;
-  symbols.reserve(g_nSymbols + defines.size());
-  for (std::uint32_t n = 0; n < g_nSymbols; ++n)
-    symbols.push_back({FieldText(g_aSymbols[n].szName), FieldText(g_aSymbols[n].szValue)});
+  std::vector<SymbolText> symbols = SymbolTexts();
   for (const auto& [name, text] : defines) symbols.push_back({name, text});
 
   COutput output;
   bool bBadInput;
+  int nReadError = 0;
   if (i < args.size()) {
-    CAnswerer answerer(symbols);
-    for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg)
+    CAnswerer answerer(symbols, bTrace);
+    for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg) {
       answerer.Answer(args[i], "expression", nArg);
+      if (bTrace) answerer.Emit(output);
+    }
     answerer.Emit(output);
     bBadInput = answerer.BadInput();
   } else {
-    bBadInput = AnswerStandardInput(symbols, output);
+    bBadInput = AnswerStandardInput(symbols, bTrace, output, nReadError);
+  }
+  if (nReadError != 0) {
+    Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
+    return 1;
   }
   if (output.Error() != 0) {
     Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));

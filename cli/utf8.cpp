@@ -1,3 +1,4 @@
+// Strict UTF-8 <-> UTF-16 conversion; a leading run of ASCII is taken in one step.
 #include "cli/utf8.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 // The evaluation driver: symbol substitution, the checks, the cycles of operator
-// passes with their three closing rules, and the final formatting.
+// passes with their closing rules, and the final formatting.
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "evaluator/direct_evaluator.h"
 #include "evaluator/evaluator.h"
 #include "evaluator/letter.h"
 #include "evaluator/number_text.h"
+#include "evaluator/operation.h"
 
 namespace {
-
-constexpr char16_t PASS_ORDER[] = {u'^', u'*', u'/', u'+', u'-'};
 
 // One bit per unit of OPERATOR_CHARS, 0 for any other unit.
 constexpr auto OPERATOR_BITS = [] {
@@ -28,6 +28,13 @@ bool HoldsOperator(std::u16string_view text) {
   for (const char16_t unit : text)
     if (OperatorBit(unit) != 0) return true;
   return false;
+}
+
+bool IsNumberText(std::u16string_view text) {
+  if (text.empty()) return false;
+  for (const char16_t unit : text)
+    if (!IsNumberUnit(unit)) return false;
+  return true;
 }
 
 // A cheap filter of the units and pairs of units that may stand in the working
@@ -59,7 +66,76 @@ class CNameFilter {
   std::uint64_t m_aPairs[WORDS] = {};
 };
 
+// Parenthesis rule: opens every pair that holds nothing but a number, inner pairs
+// first, so ((2))*((3)) becomes 2*3 at once. A pair around a signed number is opened
+// only where the sign may stand alone and nothing after it binds: ((-5)) becomes
+// (-5), and (-5) alone becomes -5, which finishes the text as the rule for a whole
+// text in parentheses once did. True when a pair was opened.
+bool OpenParentheses(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  // Positions in out of the '(' not yet closed.
+  std::basic_string<std::uint32_t> open;
+  bool bOpened = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit == u'(') {
+      open.push_back(static_cast<std::uint32_t>(out.size()));
+    } else if (unit == u')' && !open.empty()) {
+      const std::size_t o = open.back();
+      open.pop_back();
+      const std::u16string_view inside = std::u16string_view(out).substr(o + 1);
+      bool bOpen = IsNumberText(inside);
+      if (!bOpen && inside.size() > 1 && inside[0] == u'-' && IsNumberText(inside.substr(1))) {
+        const bool bSignMayStand = o == 0 || out[o - 1] == u'(';
+        const bool bNothingBinds = i + 1 == text.size() || text[i + 1] == u')';
+        bOpen = bSignMayStand && bNothingBinds;
+      }
+      if (bOpen) {
+        out.erase(o, 1);
+        bOpened = true;
+        continue;
+      }
+    }
+    out.push_back(unit);
+  }
+  if (bOpened) text.swap(out);
+  return bOpened;
+}
+
+// Sign rule: a sign before a group of a negative number, where nothing after the
+// group binds it, makes it positive: -(-3) becomes 3. True when one was read.
+bool ReadSignsBeforeGroups(std::u16string& text) {
+  bool bRead = false;
+  const std::size_t n = text.size();
+  std::u16string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] == u'-' && (i == 0 || text[i - 1] == u'(') && i + 2 < n && text[i + 1] == u'(' &&
+        text[i + 2] == u'-') {
+      std::size_t j = i + 3;
+      while (j < n && IsNumberUnit(text[j])) ++j;
+      const bool bFree =
+          j + 1 == n ||
+          (j + 1 < n && (text[j + 1] == u')' || text[j + 1] == u'+' || text[j + 1] == u'-'));
+      if (j > i + 3 && j < n && text[j] == u')' && bFree) {
+        if (!bRead) out.assign(text, 0, i);
+        out.append(text, i + 3, j - (i + 3));
+        bRead = true;
+        i = j;
+        continue;
+      }
+    }
+    if (bRead) out.push_back(text[i]);
+  }
+  if (bRead) text.swap(out);
+  return bRead;
+}
+
 }  // namespace
+
+void CEvaluator::Trace(std::string_view step, std::u16string_view text) const {
+  if (m_fnTrace) m_fnTrace(step, text);
+}
 
 // Replaces each symbol's name by its value, pass after pass, while the text is
 // rejected. A name matches where no letter touches it on either side. True when
@@ -90,6 +166,7 @@ bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
             std::u16string_view(m_strWork).substr(from, k + symbol.strValue.size() + 1 - from));
       }
     }
+    if (nReplacements > 0 && m_fnTrace) Trace("symbols replaced", m_strWork);
     if (!CheckExpression(m_strWork)) return true;
     // A pass that replaced nothing leaves the text as it was, and so would every later one.
     if (nReplacements == 0) return false;
@@ -97,50 +174,35 @@ bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
   return false;
 }
 
-// The cycles of operator passes. False when the text cannot be finished within
+// The cycles. Each runs the operator passes round after round until a round changes
+// nothing, then the closing rules. False when the text cannot be finished within
 // MAX_CYCLES; m_bOverflow tells an overflow apart.
 bool CEvaluator::RunCycles() {
   std::u16string& text = m_strWork;
-  for (int nCycle = 0;;) {
-    if (nCycle == MAX_CYCLES) return false;
-    m_bTextChanged = false;
-    // Results never bring an operator that a later pass of the same cycle could
-    // reduce (a new '-' always follows a '('), so absent operators need no pass.
-    unsigned present = 0;
-    for (const char16_t unit : text) present |= OperatorBit(unit);
-    for (const char16_t op : PASS_ORDER) {
-      if ((present & OperatorBit(op)) == 0) continue;
-      m_nSearchStart = 0;
-      while (ReduceOperator(text, op) || m_nSearchStart >= 0) {
+  for (int nCycle = 0; nCycle < MAX_CYCLES; ++nCycle) {
+    bool bChanged = false;
+    for (;;) {
+      m_bTextChanged = false;
+      unsigned present = 0;
+      for (const char16_t unit : text) present |= OperatorBit(unit);
+      for (const char16_t op : PASS_ORDER) {
+        if ((present & OperatorBit(op)) == 0) continue;
+        m_nSearchStart = 0;
+        while (ReduceOperator(text, op) || m_nSearchStart >= 0) {
+        }
       }
-    }
-    if (m_bOverflow) return false;
-
-    // Parenthesis rule: open the pair around the first ')' when nothing is left inside.
-    const auto close = text.find(u')');
-    if (close != std::u16string::npos) {
-      const auto open = close == 0 ? std::u16string::npos : text.rfind(u'(', close - 1);
-      const std::size_t insideStart = open == std::u16string::npos ? 0 : open + 1;
-      if (!HoldsOperator(std::u16string_view(text).substr(insideStart, close - insideStart))) {
-        text.erase(close, 1);
-        if (open != std::u16string::npos) text.erase(open, 1);
-        m_bTextChanged = true;
-      }
+      if (m_bOverflow) return false;
+      if (!m_bTextChanged) break;
+      bChanged = true;
     }
 
-    // Whole-text rule: (5) and (-7.5) lose their parentheses and the cycles end.
-    if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
-      const std::size_t insideStart = text[1] == u'-' ? 2 : 1;
-      const std::size_t insideEnd = text.size() - 1;
-      const std::u16string_view inside =
-          insideStart < insideEnd
-              ? std::u16string_view(text).substr(insideStart, insideEnd - insideStart)
-              : std::u16string_view();
-      if (!HoldsOperator(inside)) {
-        text.pop_back();
-        text.erase(0, 1);
-        return true;
-      }
+    if (OpenParentheses(text)) {
+      bChanged = true;
+      Trace("parentheses opened", text);
+    }
+    if (ReadSignsBeforeGroups(text)) {
+      bChanged = true;
+      Trace("sign before a group read", text);
     }
 
     // Leading-minus rule: a negative number alone is finished.
@@ -148,21 +210,24 @@ bool CEvaluator::RunCycles() {
         !HoldsOperator(std::u16string_view(text).substr(1)))
       return true;
 
-    ++nCycle;
-    if (!HoldsOperator(text)) return nCycle != MAX_CYCLES;
+    if (!HoldsOperator(text)) return true;
     // A cycle is a function of the text alone: one that changed nothing would be
     // repeated unchanged until the cycles run out.
-    if (!m_bTextChanged) return false;
+    if (!bChanged) {
+      Trace("no rule applies", text);
+      return false;
+    }
   }
+  Trace("cycles run out", text);
+  return false;
 }
 
 namespace {
 
 // The final number with 10 decimals, trailing zeros and a bare point dropped:
-// 14.0000000000 shows as 14.
+// 14.0000000000 shows as 14, and a value that shows as zero shows as 0.
 void WriteResult(double value, std::u16string& strResult) {
-  // A lone number is not range-tested, but one too large for a double has no digits to show.
-  if (!std::isfinite(value)) {
+  if (!(std::fabs(value) <= VALUE_LIMIT)) {
     strResult.assign(RESULT_OVERFLOW);
     return;
   }
@@ -171,6 +236,7 @@ void WriteResult(double value, std::u16string& strResult) {
   while (strResult[n - 1] == u'0') --n;
   if (strResult[n - 1] == u'.') --n;
   strResult.resize(n);
+  if (strResult == u"-0") strResult.assign(u"0");
 }
 
 }  // namespace
@@ -180,26 +246,44 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
   m_strWork.assign(expression);
   m_bOverflow = false;
   m_nSearchStart = 0;
+  if (m_fnTrace) Trace("expression", m_strWork);
 
-  if (!ReplaceSymbols(symbols)) {
+  // Without symbols nothing is replaced, and every text the shallow check rejects
+  // fails the grammar too.
+  if (!symbols.empty() && !ReplaceSymbols(symbols)) {
+    Trace("not an expression (letters or misplaced operators)", m_strWork);
     strResult.assign(RESULT_ERROR);
     return;
   }
-  std::erase(m_strWork, u' ');
+  if (std::erase_if(m_strWork, [](char16_t unit) { return IsWhiteSpace(unit); }) > 0)
+    Trace("white space removed", m_strWork);
 
-  double value = 0.0;
-  switch (m_bTokenCycles ? m_tokenCycles.Run(m_strWork, value) : CTokenCycles::EOutcome::NotTaken) {
-    case CTokenCycles::EOutcome::Number:
-      WriteResult(value, strResult);
-      return;
-    case CTokenCycles::EOutcome::Error:
-      strResult.assign(RESULT_ERROR);
-      return;
-    case CTokenCycles::EOutcome::Overflow:
-      strResult.assign(RESULT_OVERFLOW);
-      return;
-    case CTokenCycles::EOutcome::NotTaken:
-      break;
+  if (m_bDirect && !m_fnTrace) {
+    double value = 0.0;
+    switch (EvaluateDirectly(m_strWork, value)) {
+      case EDirectOutcome::Number:
+        WriteResult(value, strResult);
+        return;
+      case EDirectOutcome::Overflow:
+        strResult.assign(RESULT_OVERFLOW);
+        return;
+      case EDirectOutcome::NotTaken:
+        break;
+    }
+  }
+  int nDepth = 0;
+  if (!IsWellFormed(m_strWork, nDepth)) {
+    Trace("not an expression", m_strWork);
+    strResult.assign(RESULT_ERROR);
+    return;
+  }
+  // The cycles bound the nesting, not the length: every text nested at most
+  // MAX_CYCLES deep is finished within them, and a deeper one is refused at once
+  // rather than rewritten at a cost that grows with the square of its length.
+  if (nDepth > MAX_CYCLES) {
+    Trace("nested too deep", m_strWork);
+    strResult.assign(RESULT_ERROR);
+    return;
   }
 
   if (HoldsOperator(m_strWork) && !RunCycles()) {

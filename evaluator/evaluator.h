@@ -1,29 +1,35 @@
 // The expression engine: turns an expression text into the text of the result line.
 //
-// It is a text-rewriting machine, not a parser. After the user's symbols are
-// replaced and the text is checked, reduction steps find one operator, read the
-// numbers beside it, and write the result back into the text with 12 decimals.
-// The driver runs one pass per operator in the order ^ * / + -, and repeats such
-// cycles, with three rules that open parentheses or finish early, until no
-// operator is left. The final number is shown with at most 10 decimals. Where the
-// working text is plain numbers, operators and parentheses, the same cycles run on
-// a list of tokens (token_cycles.h), to the same result without rewriting text.
+// It is a text-rewriting machine. After the user's symbols are replaced as text,
+// white space is removed and the text is checked against the grammar. Reduction
+// steps then find one operator, read the numbers beside it, and write the result
+// back into the text with 12 decimals. The driver runs one pass per operator in the
+// order ^ * / + -, round after round until a round changes nothing, and then the
+// closing rules that open parentheses, read a sign before a group or finish; such
+// cycles repeat until no operator is left. The final number is shown with at most
+// 10 decimals. A well-formed text can also be evaluated directly in one pass over
+// it (direct_evaluator.h), to the very same result; the text rules remain the
+// reference, and the only way when a trace is asked for.
 //
-// Standard C++ only; it never throws and never shows anything: its failures are
-// the result texts "Error" and "Overflow".
+// Standard C++ only (the number code uses the GCC/Clang 128-bit integer extension);
+// it never throws and never shows anything: its failures are the result texts
+// "Error" and "Overflow".
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "evaluator/token_cycles.h"
+#include "evaluator/symbol_text.h"
 
 // The units that count as operators or parentheses.
 inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
 inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
+// A bound on the cycles, and so on the nesting of parentheses: every text nested at
+// most this deep is finished within it, and a deeper one is "Error".
 inline constexpr int MAX_CYCLES = 100;
 // Operands and results must lie within [-VALUE_LIMIT, VALUE_LIMIT]; the ends pass.
 inline constexpr double VALUE_LIMIT = 1e18;
@@ -35,28 +41,39 @@ inline constexpr std::size_t MAX_WORKING_LENGTH = 4096;
 inline constexpr std::u16string_view RESULT_ERROR = u"Error";
 inline constexpr std::u16string_view RESULT_OVERFLOW = u"Overflow";
 
-// One symbol as the engine sees it; the table that owns the texts lives elsewhere.
-struct SymbolText {
-  std::u16string_view strName;
-  std::u16string_view strValue;
-};
+// Blank, tab, CR and LF: each counts as a blank.
+inline bool IsWhiteSpace(char16_t unit) {
+  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+}
 
 // True when the text is rejected (a fault was found), false when it is accepted:
-// it must start with a digit, '.', ' ', '(', ')' or '-', end with a digit, '.',
-// ' ', '(' or ')', hold no letter, and hold no two neighbouring units of "+-*/^".
+// it must start with a digit, '.', white space, '(', ')' or '-', end with a digit,
+// '.', white space, '(' or ')', hold no letter, and hold no two neighbouring units
+// of "+-*/^". Used to end the symbol substitution; the grammar is checked later.
 bool CheckExpression(std::u16string_view text);
+
+// True when the white-space-free text is an expression: decimal numbers (digits with
+// at most one inner point), + - * / ^ between operands, balanced non-empty
+// parentheses, and a sign '-' only first or right after '('. nDepth receives the
+// deepest nesting of parentheses (0 without any).
+bool IsWellFormed(std::u16string_view text, int& nDepth);
 
 // The state of one evaluation. One object may serve many evaluations in a row;
 // it keeps its working buffer to spare allocations.
 class CEvaluator {
  public:
+  // Called with what happened and the working text after it.
+  using TraceFunction = std::function<void(std::string_view step, std::u16string_view text)>;
+
   // Where the next search for the current pass's operator starts; -1 ends the pass.
   std::int32_t m_nSearchStart = 0;
   // Set when a value leaves the range or a division by zero is asked for.
   bool m_bOverflow = false;
-  // Whether texts of plain numbers, operators and parentheses run their cycles on
-  // tokens, to the same result without rewriting number texts; tests compare both ways.
-  bool m_bTokenCycles = true;
+  // Whether well-formed texts are evaluated directly, to the same result as the text
+  // rules give; tests compare both ways.
+  bool m_bDirect = true;
+  // When set, every evaluation takes the text rules and reports each step here.
+  TraceFunction m_fnTrace;
 
   // Writes into strResult the number, "Error" or "Overflow" for the expression.
   void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
@@ -68,16 +85,16 @@ class CEvaluator {
 
   // One reduction step for op at or after m_nSearchStart. True when the operator and
   // its operands were replaced by the result; false when nothing was computed (the
-  // text is then unchanged but for the parentheses of a leading sign).
+  // text is then unchanged but for the parentheses put around a signed number).
   bool ReduceOperator(std::u16string& text, char16_t op);
 
  private:
   bool ReplaceSymbols(std::span<const SymbolText> symbols);
   bool RunCycles();
+  void Trace(std::string_view step, std::u16string_view text) const;
 
   std::u16string m_strWork;
-  CTokenCycles m_tokenCycles;
-  // Whether the current cycle has changed the working text.
+  // Whether the current round of passes has changed the working text.
   bool m_bTextChanged = false;
 };
 

@@ -1,3 +1,4 @@
+// The letter test beyond ASCII: a binary search in the generated table of letter ranges.
 #include "evaluator/letter.h"
 
 #include <algorithm>

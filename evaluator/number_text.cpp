@@ -1,3 +1,5 @@
+// Locale-free reading and printf-exact writing of number texts. The exact steps use
+// unsigned __int128, an extension of GCC and Clang, not standard C++.
 #include "evaluator/number_text.h"
 
 #include <algorithm>

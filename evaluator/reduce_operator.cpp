@@ -1,5 +1,12 @@
 // One reduction step: find the operator, read its two operands, and write the
 // result back into the text in their place.
+//
+// The working text is well formed (checked before the cycles), so a '-' is a sign
+// exactly where it stands first or right after '('. An operand is a number run or a
+// group holding one signed or unsigned number: (-5), (2.5). An operator is reduced
+// only when no neighbour binds its operands first: the operator before its left
+// operand must be looser (equal ones go first, left to right), the one after its
+// right operand must not be tighter.
 #include "evaluator/evaluator.h"
 #include "evaluator/number_text.h"
 #include "evaluator/operation.h"
@@ -13,66 +20,61 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     if (found != std::u16string::npos) k = static_cast<int>(found);
   }
   m_nSearchStart = k < 0 ? -1 : k + 1;
-  if (k <= 0) return false;
-  if (text[k - 1] == u'(' || (k + 1 < nLength && text[k + 1] == u')')) return false;
+  // A '-' first or after '(' is a sign, not an operator.
+  if (k <= 0 || text[k - 1] == u'(') return false;
 
-  // Left operand: a group "(...)" that ends just before op, or a run of digits and points.
+  // Left operand: a group "(-5)" that ends just before op, or a run of digits and points.
   int s;
   std::u16string_view left;
-  if (text[k - 1] == u')') {
+  const bool bLeftGroup = text[k - 1] == u')';
+  if (bLeftGroup) {
     int p = k - 2;
-    for (;; --p) {
-      if (p < 0) return false;
-      const char16_t c = text[p];
-      if (c == u')' || (Priority(c) > 0 && c != u'-')) return false;
-      if (p > 0) {
-        if (c == u'-' && text[p - 1] != u'(') return false;
-        // A group that follows another group, or an operator that comes first, is no
-        // left operand; after a looser operator it is: 2*(-3)^2 squares the -3.
-        if (c == u'(' && (text[p - 1] == u')' || Priority(text[p - 1]) >= Priority(op)))
-          return false;
-      }
-      if (c == u'(') break;
-    }
+    while (p >= 0 && IsNumberUnit(text[p])) --p;
+    if (p >= 0 && text[p] == u'-') --p;
+    // A group that still holds more than a number is no operand yet.
+    if (p < 0 || text[p] != u'(') return false;
     s = p;
+    // "-5)" reads as -5.
     left = std::u16string_view(text).substr(s + 1, k - s - 1);
   } else {
     int p = k - 1;
     while (p >= 0 && IsNumberUnit(text[p])) --p;
-    if (p >= 0) {
-      const char16_t u = text[p];
-      if ((op == u'+' || op == u'-') && u == u'-') {
-        // A leading sign becomes a group, so that the next call can take -5 whole:
-        // -5+3 turns into (-5)+3. Otherwise the operator waits for the '-' before it.
-        if (p == 0) {
-          text.insert(static_cast<std::size_t>(k), 1, u')');
-          text.insert(0, 1, u'(');
-          m_bTextChanged = true;
-        }
-        return false;
-      }
-      // In 8/2*4 the '*' waits until the '/' has been reduced; so do a '/' or a '^'
-      // after one of their own kind that could not be reduced yet: (1+1)/4/2.
-      if ((op == u'*' || op == u'/') && u == u'/') return false;
-      if (op == u'^' && u == u'^') return false;
-    }
     s = p + 1;
     left = std::u16string_view(text).substr(s, k - s);
   }
   if (!CheckNumber(left)) return false;
 
-  // Right operand: a group "(...)" holding at most a leading '-', or a run of digits and points.
+  // What stands before the left operand: a sign, an operator or '('.
+  if (s > 0) {
+    const char16_t before = text[s - 1];
+    const bool bSign = before == u'-' && (s == 1 || text[s - 2] == u'(');
+    if (bSign) {
+      // A sign negates a whole product, so it stays outside ^ * and /. Before + or -
+      // it is the number's own: -5+3 becomes (-5)+3, and the next call takes the
+      // group. A sign before a group is read by a closing rule of the cycle.
+      if (op == u'+' || op == u'-') {
+        if (!bLeftGroup) {
+          text.insert(static_cast<std::size_t>(k), 1, u')');
+          text.insert(static_cast<std::size_t>(s - 1), 1, u'(');
+          m_bTextChanged = true;
+          if (m_fnTrace)
+            Trace("sign taken into a group before " + std::string(1, static_cast<char>(op)), text);
+        }
+        return false;
+      }
+    } else if (Priority(before) >= Priority(op)) {
+      return false;
+    }
+  }
+
+  // Right operand: a group "(-3)" holding one number, or a run of digits and points.
   int e;
   std::u16string_view right;
   if (k + 1 < nLength && text[k + 1] == u'(') {
     int q = k + 2;
-    for (;; ++q) {
-      if (q >= nLength) return false;
-      const char16_t c = text[q];
-      if (c == u'(' || (Priority(c) > 0 && c != u'-')) return false;
-      if (c == u'-' && q != k + 2) return false;
-      if (c == u')') break;
-    }
+    if (q < nLength && text[q] == u'-') ++q;
+    while (q < nLength && IsNumberUnit(text[q])) ++q;
+    if (q >= nLength || text[q] != u')') return false;
     right = std::u16string_view(text).substr(k + 2, q - k - 2);
     e = q + 1;
   } else {
@@ -81,19 +83,13 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     right = std::u16string_view(text).substr(k + 1, e - k - 1);
   }
   if (!CheckNumber(right)) return false;
-
-  // An operand that touches an operator of higher priority belongs to that operator
-  // first: in 1+2*(3-1) the '+' must not take the 2 while the '*' still waits.
-  if ((s > 0 && Priority(text[s - 1]) > Priority(op)) ||
-      (e < nLength && Priority(text[e]) > Priority(op)))
-    return false;
-
-  const double leftValue = ReadNumber(left);
-  const double rightValue = ReadNumber(right);
+  // In 1+2*3 the 2 belongs to the '*' first.
+  if (e < nLength && Priority(text[e]) > Priority(op)) return false;
 
   double result;
-  if (!Operate(op, leftValue, rightValue, result)) {
+  if (!Operate(op, ReadNumber(left), ReadNumber(right), result)) {
     m_bOverflow = true;
+    if (m_fnTrace) Trace(std::string("overflow at ") + static_cast<char>(op), text);
     return false;
   }
 
@@ -109,9 +105,10 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     n += 2;
   }
   text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), begin, n);
-  // Resume right after the inserted result, so that every occurrence of op is
-  // reduced from left to right within one pass: 2*3*0.5*4 becomes 12 at once.
+  // Resume right after the inserted result, so that every occurrence of op that is
+  // ready is reduced from left to right within one pass.
   m_nSearchStart = s + static_cast<int>(n);
   m_bTextChanged = true;
+  if (m_fnTrace) Trace(std::string(1, static_cast<char>(op)) + " reduced", text);
   return true;
 }

@@ -212,6 +212,14 @@ std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
                        std::find(szField, szField + SYMBOL_FIELD_LEN, char16_t{0}) - szField)};
 }
 
+std::vector<SymbolText> SymbolTexts() {
+  std::vector<SymbolText> texts;
+  texts.reserve(g_nSymbols);
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i)
+    texts.push_back({FieldText(g_aSymbols[i].szName), FieldText(g_aSymbols[i].szValue)});
+  return texts;
+}
+
 void LoadSymbols(const std::filesystem::path& path) {
   g_nSymbols = 0;
   std::vector<unsigned char> bytes;

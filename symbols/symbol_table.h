@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
+
+#include "evaluator/symbol_text.h"
 
 inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
 inline constexpr std::uint32_t MAX_SYMBOLS = 1000;
@@ -26,6 +29,10 @@ extern std::uint32_t g_nSymbols;
 
 // The text of one field, up to its terminator.
 std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]);
+
+// The names and values of the records in use, in table order, as the engine takes
+// them; they point into the table and change with it.
+std::vector<SymbolText> SymbolTexts();
 
 // Replaces the table by the file's records; a file that cannot be read gives an
 // empty table. Stops at MAX_SYMBOLS records; longer fields are cut to 79 units.

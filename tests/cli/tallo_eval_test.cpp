@@ -1,4 +1,5 @@
 // tallo-eval run as a user runs it: arguments, standard input, exit status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "symbols/symbol_table.h"
@@ -27,14 +29,21 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-// Runs program with args, feeding input on standard input; extra entries of env
-// ("NAME=VALUE") are added to the environment.
+// Runs program with args, feeding input on standard input from a writer thread
+// while the output is read, so that input of any size flows; extra entries of env
+// ("NAME=VALUE") are added to the environment. With inputPath, standard input is
+// that file instead.
 CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
-             const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL) {
+             const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL,
+             const char* inputPath = nullptr) {
   int in[2], out[2], err[2];
   if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (inputPath != nullptr) {
+      const int fd = ::open(inputPath, O_RDONLY);
+      ::dup2(fd, in[0]);
+    }
     ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
     for (const auto& entry : env) ::putenv(const_cast<char*>(entry.c_str()));
@@ -45,12 +54,19 @@ CRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
     ::_exit(127);
   }
   ::close(in[0]), ::close(out[1]), ::close(err[1]);
-  // Inputs here are small enough for the pipe buffer.
-  if (!input.empty() && ::write(in[1], input.data(), input.size()) < 0) ADD_FAILURE();
-  ::close(in[1]);
+  std::thread writer([fd = in[1], &input] {
+    for (std::size_t done = 0; done < input.size();) {
+      const ssize_t n = ::write(fd, input.data() + done, input.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+  });
   CRun run;
+  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
   run.strOut = ReadAll(out[0]);
-  run.strErr = ReadAll(err[0]);
+  writer.join();
+  errorReader.join();
   int status = 0;
   ::waitpid(pid, &status, 0);
   run.nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,6 +99,7 @@ TEST(TalloEval, HelpAndVersion) {
   const CRun help = RunEval({"--help"});
   EXPECT_EQ(help.nStatus, 0);
   EXPECT_NE(help.strOut.find("Usage: tallo-eval"), std::string::npos);
+  EXPECT_NE(help.strOut.find("--trace"), std::string::npos);
   const CRun version = RunEval({"--version"});
   EXPECT_EQ(version.nStatus, 0);
   EXPECT_EQ(version.strOut.rfind("tallo-eval ", 0), 0u);
@@ -92,6 +109,64 @@ TEST(TalloEval, ReadsOneExpressionPerLineOfStandardInput) {
   const CRun run = RunEval({}, "2+3\r\n7-\n\n1/0\n(2+3)*4");
   EXPECT_EQ(run.strOut, "5\nError\nError\nOverflow\n20\n");
   EXPECT_EQ(run.nStatus, 0);
+}
+
+TEST(TalloEval, AnswersALargeInputInItsOrder) {
+  // Well beyond the size from which blocks are answered side by side, and more than
+  // one block; each line's value tells its place.
+  std::string input;
+  constexpr int LINES = 150000;
+  for (int n = 1; n <= LINES; ++n) input += std::to_string(n) + (n % 3 ? "*2\n" : " * 2\r\n");
+  ASSERT_GT(input.size(), 1u << 20);
+  const CRun run = RunEval({}, input);
+  EXPECT_EQ(run.nStatus, 0);
+  std::size_t at = 0;
+  for (int n = 1; n <= LINES; ++n) {
+    const auto lf = run.strOut.find('\n', at);
+    ASSERT_NE(lf, std::string::npos) << "missing line " << n;
+    ASSERT_EQ(run.strOut.substr(at, lf - at), std::to_string(2 * n)) << "line " << n;
+    at = lf + 1;
+  }
+  EXPECT_EQ(at, run.strOut.size());
+}
+
+TEST(TalloEval, AFailedReadOfTheInputIsReported) {
+  const CRun run = RunEval({}, "", {}, TALLO_EVAL, "/");
+  EXPECT_EQ(run.nStatus, 1);
+  EXPECT_EQ(run.strOut, "");
+  EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
+  EXPECT_NE(run.strErr.find("cannot read the input"), std::string::npos) << run.strErr;
+}
+
+TEST(TalloEval, TraceShowsEveryStepOnStandardError) {
+  const CRun run = RunEval({"--trace", "--", "2+3*4", "-(2-5)\t*2", "(1/0)", "2(3)"});
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_EQ(run.strOut, "14\n6\nOverflow\nError\n");
+  EXPECT_EQ(run.strErr,
+            "expression: 2+3*4\n"
+            "* reduced: 2+12.000000000000\n"
+            "+ reduced: 14.000000000000\n"
+            "expression: -(2-5)\\t*2\n"
+            "white space removed: -(2-5)*2\n"
+            "- reduced: -(-3.000000000000)*2\n"
+            "* reduced: -(-6.000000000000)\n"
+            "sign before a group read: 6.000000000000\n"
+            "expression: (1/0)\n"
+            "overflow at /: (1/0)\n"
+            "expression: 2(3)\n"
+            "not an expression: 2(3)\n");
+}
+
+TEST(TalloEval, TraceShowsTheReplacedSymbolsAndTheClosingRules) {
+  // One pass replaces r, then the h it brought in.
+  const CRun run = RunEval({"--trace", "--define", "r=((h))", "--define", "h=-3"}, "r-1\n");
+  EXPECT_EQ(run.strOut, "-4\n");
+  EXPECT_EQ(run.strErr,
+            "expression: r-1\n"
+            "symbols replaced: ((-3))-1\n"
+            "parentheses opened: (-3)-1\n"
+            "- reduced: (-4.000000000000)\n"
+            "parentheses opened: -4.000000000000\n");
 }
 
 TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {

@@ -1,104 +1,167 @@
+// The engine from the expression text to the result line, both ways.
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "evaluator/evaluator.h"
 
 namespace {
-
-std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
-
-// Evaluates with the cycles run on tokens where the text allows it, and on the text
-// alone; the two must agree.
-std::string Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols = {}) {
-  CEvaluator tokens, text;
-  text.m_bTokenCycles = false;
-  std::u16string tokensResult, textResult;
-  tokens.Evaluate(expression, symbols, tokensResult);
-  text.Evaluate(expression, symbols, textResult);
-  EXPECT_EQ(Narrow(tokensResult), Narrow(textResult))
-      << "two ways differ on " << Narrow(expression);
-  return Narrow(tokensResult);
-}
 
 std::u16string Nested(std::u16string_view inner, int nPairs) {
   return std::u16string(nPairs, u'(') + std::u16string(inner) + std::u16string(nPairs, u')');
 }
 
+std::u16string Repeat(std::u16string_view piece, int nTimes) {
+  std::u16string text;
+  for (int i = 0; i < nTimes; ++i) text += piece;
+  return text;
+}
+
 struct EvalCase {
+  const char* name;  // the test's name
   std::u16string_view expression;
   const char* result;
 };
 
-TEST(EvaluateExpression, GivesTheResultLineText) {
-  const EvalCase cases[] = {
-      {u"2+3*4", "14"},
-      {u"8/2*4", "16"},
-      {u"5-2+1", "4"},
-      {u"2^3^2", "64"},
-      {u"-5+3", "-2"},
-      {u"-5-3", "-8"},
-      {u"-2^2", "-4"},
-      {u"(-2)^2", "4"},
-      {u"(2+3)*4", "20"},
-      {u"((2))", "2"},
-      {u"(-5)", "-5"},
-      {u"-(3+4)", "-7"},
-      {u"(2)+(3)", "5"},
-      {u"((2))*((3))", "6"},
-      {u"1/0", "Overflow"},
-      {u"0/0", "Overflow"},
-      {u"2^60", "Overflow"},
-      {u"2^59", "576460752303423488"},
-      {u"(-8)^0.5", "Overflow"},
-      {u"10/3", "3.3333333333"},
-      {u"0.1+0.2", "0.3"},
-      {u"1/3*3", "1"},
-      {u"99999999999999999999", "100000000000000000000"},
-      {u"99999999999999999999+0", "Overflow"},
-      {u"0.00000000001", "0"},
-      {u"1-1.00000000001", "-0"},
-      {u"7-", "Error"},
-      {u"3..5", "Error"},
-      {u"5.", "Error"},
-      {u".5", "Error"},
-      {u"   ", "Error"},
-      {u"", "Error"},
-      {u"2+ -3", "Error"},
-      {u"(-5+3)", "Error"},
-      {u"((-1))", "Error"},
-      {u"-(-1)", "Error"},
-      {u"2 + 3", "5"},
-      {u"2\n+3", "Error"},  // line breaks stay and part the operands
-      {u"-2.5", "-2.5"},
-      {u"(-)", "0"},
-      // Each pass reduces its operator from left to right, all of them.
-      {u"2*3*0.5*4+1", "13"},
-      {u"10-2-3", "5"},
-      {u"1-2+3", "2"},
-      // Operands that touch a waiting operator of higher priority wait with it.
-      {u"8/2*4+1", "17"},
-      {u"1+2*(3-1)", "5"},
-      {u"2*3^(1+1)", "18"},
-      {u"1+(2)*3", "7"},
-      {u"2*(-3)^2", "18"},
-      {u"172*(87-8634)^3-36", "-107391413531592"},
-      {u"3-(-5)^2", "-22"},
-      // The ends of the value range pass.
-      {u"999999999999999999+0", "1000000000000000000"},
-      {u"-999999999999999999-0", "-1000000000000000000"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Evaluate(c.expression), c.result) << Narrow(c.expression);
+void PrintTo(const EvalCase& c, std::ostream* os) {
+  *os << Printable(c.expression) << " -> " << c.result;
 }
 
-TEST(EvaluateExpression, CyclesEndAtTheirLimit) {
-  EXPECT_EQ(Evaluate(Nested(u"7.5", 101)), "7.5");
-  EXPECT_EQ(Evaluate(Nested(u"7.5", 102)), "Error");
-  EXPECT_EQ(Evaluate(Nested(u"2", 99) + u"*3"), "6");
-  EXPECT_EQ(Evaluate(Nested(u"2", 100) + u"*3"), "Error");
+class EvaluateExpressionCase : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(EvaluateExpressionCase, GivesTheResultLineText) {
+  EXPECT_EQ(Evaluate(GetParam().expression), GetParam().result);
+}
+
+// Answers that must not change.
+const EvalCase KEPT[] = {
+    {"ProductBeforeSum", u"2+3*4", "14"},
+    {"DivisionThenProduct", u"8/2*4", "16"},
+    {"DifferenceThenSum", u"5-2+1", "4"},
+    {"PowersFromTheLeft", u"2^3^2", "64"},
+    {"SignedFirstTerm", u"-5+3", "-2"},
+    {"SignedFirstDifference", u"-5-3", "-8"},
+    {"SignOutsidePower", u"-2^2", "-4"},
+    {"SignedGroupSquared", u"(-2)^2", "4"},
+    {"GroupTimes", u"(2+3)*4", "20"},
+    {"DoubleGroup", u"((2))", "2"},
+    {"NegativeGroup", u"(-5)", "-5"},
+    {"SignBeforeGroup", u"-(3+4)", "-7"},
+    {"GroupsAdded", u"(2)+(3)", "5"},
+    {"DoubleGroupsMultiplied", u"((2))*((3))", "6"},
+    {"DivisionByZero", u"1/0", "Overflow"},
+    {"ZeroByZero", u"0/0", "Overflow"},
+    {"PowerOutOfRange", u"2^60", "Overflow"},
+    {"PowerInRange", u"2^59", "576460752303423488"},
+    {"NegativeBaseFractionalPower", u"(-8)^0.5", "Overflow"},
+    {"TenDecimalsShown", u"10/3", "3.3333333333"},
+    {"TenthsAdded", u"0.1+0.2", "0.3"},
+    {"ThirdTimesThree", u"1/3*3", "1"},
+    {"TwelveDecimalsKept", u"1/3*3000000", "999999.9999990001"},
+    {"TinyPowerRoundedAway", u"0.0000001^2*10^14", "0"},
+    {"ProductThenQuotient", u"1000000*1/3", "333333.3333333333"},
+    {"OperandOutOfRange", u"99999999999999999999+0", "Overflow"},
+    {"TooSmallToShow", u"0.00000000001", "0"},
+    {"TrailingOperator", u"7-", "Error"},
+    {"TwoPoints", u"3..5", "Error"},
+    {"PointLast", u"5.", "Error"},
+    {"PointFirst", u".5", "Error"},
+    {"BlanksOnly", u"   ", "Error"},
+    {"Empty", u"", "Error"},
+    {"SignAfterOperator", u"2+ -3", "Error"},
+    {"BlanksAround", u"2 + 3", "5"},
+    {"BlanksJoinDigits", u"1 000 000", "1000000"},
+    {"NegativeDecimal", u"-2.5", "-2.5"},
+    {"ProductsInOnePass", u"2*3*0.5*4+1", "13"},
+    {"DifferencesFromTheLeft", u"10-2-3", "5"},
+    {"DifferenceThenSumAgain", u"1-2+3", "2"},
+    {"QuotientThenProductThenSum", u"8/2*4+1", "17"},
+    {"GroupAfterProduct", u"1+2*(3-1)", "5"},
+    {"PowerOfGroup", u"2*3^(1+1)", "18"},
+    {"GroupTimesNumber", u"1+(2)*3", "7"},
+    {"NegativeGroupSquared", u"2*(-3)^2", "18"},
+    {"CorpusLine", u"172*(87-8634)^3-36", "-107391413531592"},
+    {"NegativeSquareSubtracted", u"3-(-5)^2", "-22"},
+    {"UpperEndPasses", u"999999999999999999+0", "1000000000000000000"},
+    {"LowerEndPasses", u"-999999999999999999-0", "-1000000000000000000"},
+};
+INSTANTIATE_TEST_SUITE_P(Kept, EvaluateExpressionCase, ::testing::ValuesIn(KEPT),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Answers that used to be wrong.
+const EvalCase MENDED[] = {
+    {"SignInGroup", u"(-8+1)", "-7"},
+    {"SignInGroupDifference", u"(-9-0)", "-9"},
+    {"SignedSumInGroup", u"(-5+3)", "-2"},
+    {"NegativeInDoubleGroup", u"((-5))", "-5"},
+    {"NegativeOneInDoubleGroup", u"((-1))", "-1"},
+    {"NegativeDifferenceInDoubleGroup", u"((2-5))", "-3"},
+    {"NegativeDoubleGroupTimes", u"((1-2))*3", "-3"},
+    {"TimesDoubleGroup", u"(-1)*((3))", "-3"},
+    {"SignBeforeNegativeGroup", u"-(2-5)", "3"},
+    {"SignBeforeSignedGroup", u"-(-9)", "9"},
+    {"SignBeforeSignedOne", u"-(-1)", "1"},
+    {"QuotientProductQuotient", u"608/1*4/9", "270.2222222222"},
+    {"ProductAfterGroupThenQuotient", u"(23^2-1)*8/6", "704"},
+    {"DoubleGroupTimesThenQuotient", u"((845))*7/6", "985.8333333333"},
+    {"TabBetweenDigits", u"9\t0", "90"},
+    {"LineBreakAfterOperator", u"2+\n3", "5"},
+    {"LineBreakBeforeOperator", u"2\n+3", "5"},
+    {"CrLfAndTabAround", u"\t2\r\n*3 ", "6"},
+    {"ZeroTimesNegative", u"0*(-1)", "0"},
+    {"NegativeTooSmallToShow", u"-0.00000000001", "0"},
+    {"NegativeZeroDifference", u"1-1.00000000001", "0"},
+    {"LoneNumberOutOfRange", u"12345678901234567890", "Overflow"},
+    {"LoneNegativeOutOfRange", u"-(12345678901234567890)", "Overflow"},
+    {"DecimalComma", u"1,5+1", "Error"},
+    {"MultiplicationSign", u"2\u00d73", "Error"},
+    {"Semicolon", u"1;5", "Error"},
+    {"NumberBeforeGroup", u"2(3)", "Error"},
+    {"NumberBeforeGroupTimes", u"2(3)*4", "Error"},
+    {"GroupBeforeGroup", u"(2)(3)", "Error"},
+    {"GroupBeforeNumber", u"(2)3", "Error"},
+    {"UnopenedGroup", u"2+3)*2", "Error"},
+    {"UnclosedGroup", u"(2+3", "Error"},
+    {"EmptyGroup", u"()+1", "Error"},
+    {"SignAlone", u"(-)", "Error"},
+    {"SignedProductWithGroup", u"-1*(-1)", "1"},
+    {"SignedQuotientWithGroup", u"-3/(-1)", "3"},
+    {"SignBeforeGroupTimes", u"-(-2)*3", "6"},
+    {"SignBeforeGroupSquared", u"-(-3)^2", "-9"},
+    {"SignBeforeGroupPlus", u"-(-5)+3", "8"},
+    {"NestedSigns", u"-(-(-(-5)))", "5"},
+    {"SignInGroupTimesGroup", u"(-2*(-3))", "6"},
+};
+INSTANTIATE_TEST_SUITE_P(Mended, EvaluateExpressionCase, ::testing::ValuesIn(MENDED),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EvaluateExpression, LongFlatExpressionsNeedNoMoreCycles) {
+  EXPECT_EQ(Evaluate(Repeat(u"((1))+", 98) + u"1"), "99");
+  EXPECT_EQ(Evaluate(Repeat(u"(-1)*(-1)*", 500) + u"1"), "1");
+  EXPECT_EQ(Evaluate(Repeat(u"3/3*", 300) + u"1"), "1");
+  EXPECT_EQ(Evaluate(Repeat(u"1-", 400) + u"1"), "-399");
+}
+
+TEST(EvaluateExpression, EveryTextNestedAtMostAHundredDeepGetsItsValue) {
+  EXPECT_EQ(Evaluate(Nested(u"7.5", 100)), "7.5");
+  EXPECT_EQ(Evaluate(Nested(u"7.5", 101)), "Error");
+  EXPECT_EQ(Evaluate(Nested(u"1+2", 101) + u"+" + Repeat(u"1+", 3000) + u"1"), "Error");
+  EXPECT_EQ(Evaluate(Nested(u"2", 100) + u"*3"), "6");
+  EXPECT_EQ(Evaluate(Nested(u"-2", 100) + u"*3"), "-6");
+  // One level a cycle: every pair holds an operator on its own level.
+  std::u16string chain = u"1";
+  for (int i = 0; i < 100; ++i) chain.insert(0, u"(1+").append(u")");
+  EXPECT_EQ(Evaluate(chain), "101");
+  // Pairs that the parenthesis rule opens only at the end of a cycle.
+  std::u16string doubled = u"1";
+  for (int i = 0; i < 50; ++i) doubled.insert(0, u"((").append(u"))-1");
+  EXPECT_EQ(Evaluate(doubled), "-49");
+  std::u16string signs = u"5";
+  for (int i = 0; i < 100; ++i) signs.insert(0, u"(-").append(u")");
+  EXPECT_EQ(Evaluate(signs), "5");
 }
 
 TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
@@ -107,6 +170,12 @@ TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
   EXPECT_EQ(Evaluate(u"pi2", pi), "3.141592");
   EXPECT_EQ(Evaluate(u"api", pi), "Error");
   EXPECT_EQ(Evaluate(u"PI", pi), "Error");
+
+  // The x inside ax has a letter on its left and stays.
+  const SymbolText shorterFirst[] = {{u"x", u"2"}, {u"ax", u"5"}};
+  EXPECT_EQ(Evaluate(u"ax", shorterFirst), "5");
+  const SymbolText longerFirst[] = {{u"xa", u"4"}, {u"x", u"1"}};
+  EXPECT_EQ(Evaluate(u"xa+x", longerFirst), "5");
 
   const SymbolText rFirst[] = {{u"r", u"2*h"}, {u"h", u"3"}};
   const SymbolText hFirst[] = {{u"h", u"3"}, {u"r", u"2*h"}};
@@ -117,6 +186,30 @@ TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
   EXPECT_EQ(Evaluate(u"x^2", x), "-25");
   EXPECT_EQ(Evaluate(u"(x)^2", x), "25");
   EXPECT_EQ(Evaluate(u"3*x", x), "Error");
+
+  const SymbolText tab[] = {{u"t", u"1\t2"}};
+  EXPECT_EQ(Evaluate(u"t+1", tab), "13");
+}
+
+// A chain of names, each the value of the next, listed so that every pass resolves
+// one link: the last name of n links needs n passes.
+struct CNameChain {
+  std::vector<std::u16string> names;
+  std::vector<SymbolText> symbols;
+  explicit CNameChain(int nLinks) {
+    for (int i = 0; i < nLinks; ++i)
+      names.push_back(
+          {u'q', static_cast<char16_t>(u'a' + i / 26), static_cast<char16_t>(u'a' + i % 26)});
+    for (int i = 0; i < nLinks; ++i)
+      symbols.push_back({names[i], i == 0 ? std::u16string_view(u"7") : names[i - 1]});
+  }
+};
+
+TEST(EvaluateExpression, SubstitutionRunsFiftyPasses) {
+  const CNameChain fifty(50);
+  EXPECT_EQ(Evaluate(fifty.names.back(), fifty.symbols), "7");
+  const CNameChain fiftyOne(51);
+  EXPECT_EQ(Evaluate(fiftyOne.names.back(), fiftyOne.symbols), "Error");
 }
 
 TEST(EvaluateExpression, EndsOnSymbolsThatNeverSettle) {
@@ -143,29 +236,48 @@ TEST(EvaluateExpression, DoesNotDependOnTheProcessLocale) {
   if (chosen == nullptr) GTEST_SKIP() << "no comma-decimal locale on this machine";
   EXPECT_EQ(Evaluate(u"10/4"), "2.5");
   EXPECT_EQ(Evaluate(u"0.1+0.2"), "0.3");
-  EXPECT_EQ(Evaluate(u"2*3,5"), "6");  // a comma is no decimal point
+  EXPECT_EQ(Evaluate(u"2*3,5"), "Error");  // a comma is no decimal point
   std::setlocale(LC_ALL, "C");
 }
 
-TEST(EvaluateExpression, TokenCyclesAgreeWithTheTextOnRandomExpressions) {
-  // Short texts over the units the token cycles take, and a few they leave to the text.
-  constexpr std::u16string_view UNITS = u"0123456789..++--**//^^(((()))) 7#";
-  std::mt19937 random(2026);
-  for (int i = 0; i < 50000; ++i) {
-    std::u16string expression(1 + random() % 24, u' ');
-    for (auto& unit : expression) unit = UNITS[random() % UNITS.size()];
-    Evaluate(expression);
-    if (HasFailure()) break;
-  }
+// The steps of the text rules, one "what: text" line each.
+std::string Steps(std::u16string_view expression) {
+  std::string steps;
+  CEvaluator evaluator;
+  evaluator.m_fnTrace = [&steps](std::string_view step, std::u16string_view text) {
+    steps += std::string(step) + ": " + Printable(text) + "\n";
+  };
+  std::u16string result;
+  evaluator.Evaluate(expression, {}, result);
+  return steps + "= " + Printable(result);
+}
+
+TEST(EvaluateExpression, TextRulesRunTheirPassesInOrder) {
+  EXPECT_EQ(Steps(u"2^2*3+8/4-1"),
+            "expression: 2^2*3+8/4-1\n"
+            "^ reduced: 4.000000000000*3+8/4-1\n"
+            "* reduced: 12.000000000000+8/4-1\n"
+            "/ reduced: 12.000000000000+2.000000000000-1\n"
+            "+ reduced: 14.000000000000-1\n"
+            "- reduced: 13.000000000000\n"
+            "= 13");
+  // In one chain the product comes first, then the quotient of its result.
+  EXPECT_EQ(Steps(u"1000000*1/3+1-1"),
+            "expression: 1000000*1/3+1-1\n"
+            "* reduced: 1000000.000000000000/3+1-1\n"
+            "/ reduced: 333333.333333333314+1-1\n"
+            "+ reduced: 333334.333333333314-1\n"
+            "- reduced: 333333.333333333314\n"
+            "= 333333.3333333333");
 }
 
 TEST(EvaluateExpression, OneEvaluatorServesManyEvaluations) {
   CEvaluator evaluator;
   std::u16string result;
   evaluator.Evaluate(u"1/0", {}, result);
-  EXPECT_EQ(Narrow(result), "Overflow");
+  EXPECT_EQ(Printable(result), "Overflow");
   evaluator.Evaluate(u"1+1", {}, result);
-  EXPECT_EQ(Narrow(result), "2");
+  EXPECT_EQ(Printable(result), "2");
 }
 
 }  // namespace

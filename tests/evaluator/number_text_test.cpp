@@ -1,3 +1,4 @@
+// Reading and formatting number texts: the C library's conversions, locale-free.
 #include "evaluator/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// One reduction step on a well-formed working text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,14 +23,28 @@ TEST(ReduceOperator, OneStepPerCall) {
   const ReduceCase cases[] = {
       {u"2+3*4", u'*', 0, true, false, u"2+12.000000000000", 17},
       {u"2+12.000000000000", u'+', 0, true, false, u"14.000000000000", 15},
+      // Equal operators go from left to right: each waits for the one before it.
       {u"8/2*4", u'*', 0, false, false, u"8/2*4", 4},
+      {u"8/2*4", u'/', 0, true, false, u"4.000000000000*4", 14},
+      {u"2*8/4", u'/', 0, false, false, u"2*8/4", 4},
       {u"5-2+1", u'+', 0, false, false, u"5-2+1", 4},
-      {u"(-5-3)", u'-', 2, false, false, u"(-5-3)", 4},
+      {u"1+2+3", u'+', 2, false, false, u"1+2+3", 4},
+      {u"2^3^2", u'^', 0, true, false, u"8.000000000000^2", 14},
+      // A tighter neighbour takes the operand first.
+      {u"1+2*3", u'+', 0, false, false, u"1+2*3", 2},
+      {u"2*3+1", u'+', 0, false, false, u"2*3+1", 4},
+      {u"2*3^2", u'*', 0, false, false, u"2*3^2", 2},
+      // A sign before + or - becomes the number's own group; it stays outside ^ * /.
       {u"-5+3", u'+', 0, false, false, u"(-5)+3", 3},
+      {u"(-5+3)", u'+', 0, false, false, u"((-5)+3)", 4},
       {u"(-5)+3", u'+', 3, true, false, u"(-2.000000000000)", 17},
       {u"-5-3", u'-', 1, false, false, u"(-5)-3", 3},
-      {u"(-5)-3", u'-', 3, true, false, u"(-8.000000000000)", 17},
       {u"-5", u'-', 0, false, false, u"-5", 1},
+      {u"-2^2", u'^', 0, true, false, u"-4.000000000000", 15},
+      {u"-6/2", u'/', 0, true, false, u"-3.000000000000", 15},
+      {u"-(2)*3", u'*', 0, true, false, u"-6.000000000000", 15},
+      {u"-(-2)+1", u'+', 0, false, false, u"-(-2)+1", 6},
+      // Negative results become groups unless already enclosed.
       {u"2-5", u'-', 0, true, false, u"(-3.000000000000)", 17},
       {u"(2-5)", u'-', 0, true, false, u"(-3.000000000000)", 16},
       {u"2*(-3)", u'*', 0, true, false, u"(-6.000000000000)", 17},
@@ -37,31 +52,20 @@ TEST(ReduceOperator, OneStepPerCall) {
       {u"1-(-0.5)", u'-', 0, true, false, u"1.500000000000", 14},
       {u"(-1.5)*(-2)", u'*', 0, true, false, u"3.000000000000", 14},
       {u"(2)^2", u'^', 0, true, false, u"4.000000000000", 14},
-      {u"1+2+3", u'+', 0, true, false, u"3.000000000000+3", 14},
-      {u"1+2+3", u'+', 2, true, false, u"1+5.000000000000", 16},
-      {u"2-(3)+4", u'+', 0, false, false, u"2-(3)+4", 6},
+      // Groups that still hold more than a number are no operands yet.
       {u"(2+3)*4", u'*', 0, false, false, u"(2+3)*4", 6},
       {u"2*(3-1)", u'*', 0, false, false, u"2*(3-1)", 2},
-      {u"2*(3", u'*', 0, false, false, u"2*(3", 2},
-      {u"2(3)*4", u'*', 0, true, false, u"212.000000000000", 16},
+      {u"((1))+1", u'+', 0, false, false, u"((1))+1", 6},
+      // Overflow: the text stays, the pass goes on.
       {u"1/0", u'/', 0, false, true, u"1/0", 2},
+      {u"0/0", u'/', 0, false, true, u"0/0", 2},
       {u"2^60", u'^', 0, false, true, u"2^60", 2},
       {u"(-8)^0.5", u'^', 0, false, true, u"(-8)^0.5", 5},
-      {u"5.5.5+1", u'+', 0, false, false, u"5.5.5+1", -1},
-      {u"2*()", u'*', 0, false, false, u"2*()", -1},
-      {u"2*(-)", u'*', 0, true, false, u"0.000000000000", 14},
-      {u"99999999999999999+0", u'+', 0, true, false, u"100000000000000000.000000000000", 31},
-      // The ends of the range pass; beyond them fails.
       {u"999999999999999999+0", u'+', 0, true, false, u"1000000000000000000.000000000000", 32},
       {u"1000000000000001000+0", u'+', 0, false, true, u"1000000000000001000+0", 20},
-      {u"0/0", u'/', 0, false, true, u"0/0", 2},
+      // A number with misplaced points ends the pass.
+      {u"5.5.5+1", u'+', 0, false, false, u"5.5.5+1", -1},
       {u"+", u'+', 0, false, false, u"+", 1},
-      {u"5+", u'+', 0, false, false, u"5+", -1},
-      // An operand that touches an operator of higher priority waits for it.
-      {u"1+2*(3-1)", u'+', 0, false, false, u"1+2*(3-1)", 2},
-      {u"4*4+1", u'+', 0, false, false, u"4*4+1", 4},
-      {u"2*3^(1+1)", u'*', 0, false, false, u"2*3^(1+1)", 2},
-      {u"2^2*3", u'*', 0, false, false, u"2^2*3", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.before) + " op " + static_cast<char>(c.op));

@@ -1,6 +1,7 @@
 // Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
-// input too: every evaluation must end, its answer must be one the result line can
-// show, and the cycles run on tokens must answer as the cycles run on the text.
+// input too, in differential mode: every evaluation must end, its answer must be one
+// the result line can show, the direct evaluator must answer as the text rules do,
+// and a well-formed text nested at most MAX_CYCLES deep must never be "Error".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,12 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<SymbolText> symbols;
   for (std::size_t i = 1; i + 1 < parts.size(); i += 2) symbols.push_back({parts[i], parts[i + 1]});
 
-  static CEvaluator tokens, text;
-  text.m_bTokenCycles = false;
+  static CEvaluator direct, text;
+  text.m_bDirect = false;
   std::u16string result, textResult;
-  tokens.Evaluate(parts[0], symbols, result);
+  direct.Evaluate(parts[0], symbols, result);
   if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
   text.Evaluate(parts[0], symbols, textResult);
   if (result != textResult) std::abort();
+  if (symbols.empty() && result == RESULT_ERROR) {
+    std::u16string bare;
+    for (const char16_t unit : parts[0])
+      if (!IsWhiteSpace(unit)) bare += unit;
+    int nDepth = 0;
+    if (IsWellFormed(bare, nDepth) && nDepth <= MAX_CYCLES) std::abort();
+  }
   return 0;
 }

@@ -1,0 +1,141 @@
+// The engine, both ways, against the reference evaluator on random expressions:
+// well formed ones with white space sprinkled in, and some with one unit changed.
+// TALLO_RANDOM_CASES and TALLO_RANDOM_SEED change the count and the start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine_test_support.h"
+#include "reference_evaluator.h"
+
+namespace {
+
+class CExpressionMaker {
+ public:
+  explicit CExpressionMaker(std::uint64_t seed) : m_random(seed) {}
+
+  std::u16string Make() {
+    m_text.clear();
+    m_nMaxDepth = static_cast<int>(Below(6));
+    Expression(0);
+    if (Chance(10)) Mutate();
+    return m_text;
+  }
+
+ private:
+  std::uint64_t Below(std::uint64_t n) { return m_random() % n; }
+  bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
+
+  void Blank() {
+    if (Chance(8)) m_text += u" \t\r\n"[Below(4)];
+  }
+
+  void Digits(int nMost) {
+    const int n = 1 + static_cast<int>(Below(static_cast<std::uint64_t>(nMost)));
+    for (int i = 0; i < n; ++i) {
+      m_text += static_cast<char16_t>(u'0' + Below(10));
+      if (i + 1 < n && Chance(2)) m_text += u' ';  // blanks join digits
+    }
+  }
+
+  void Number(bool bExponent) {
+    if (bExponent && Chance(80)) {
+      m_text += static_cast<char16_t>(u'0' + Below(5));
+      if (Chance(15)) m_text += u".5";
+      return;
+    }
+    switch (Below(10)) {
+      case 0:
+        m_text += u'0';
+        break;
+      case 1:
+        Digits(20);
+        break;  // may leave the range
+      default:
+        Digits(4);
+        break;
+    }
+    if (Chance(35)) {
+      m_text += u'.';
+      Digits(Chance(10) ? 14 : 3);
+    }
+  }
+
+  void Operand(int nDepth, bool bExponent) {
+    Blank();
+    if (nDepth < m_nMaxDepth && Chance(bExponent ? 10 : 25)) {
+      m_text += u'(';
+      Expression(nDepth + 1);
+      m_text += u')';
+    } else {
+      Number(bExponent);
+    }
+    Blank();
+  }
+
+  void Expression(int nDepth) {
+    if (Chance(20)) {
+      m_text += u'-';
+      Blank();
+    }
+    const int nOperators = static_cast<int>(Below(nDepth == 0 ? 8 : 4));
+    Operand(nDepth, false);
+    for (int i = 0; i < nOperators; ++i) {
+      const char16_t op = u"+-*/^+-*/"[Below(9)];
+      m_text += op;
+      Operand(nDepth, op == u'^');
+    }
+  }
+
+  void Mutate() {
+    constexpr std::u16string_view UNITS = u"0123456789.+-*/^() ";
+    const std::size_t at = m_text.empty() ? 0 : Below(m_text.size());
+    switch (Below(3)) {
+      case 0:
+        if (!m_text.empty()) m_text.erase(at, 1);
+        break;
+      case 1:
+        m_text.insert(at, 1, UNITS[Below(UNITS.size())]);
+        break;
+      default:
+        if (at + 1 < m_text.size()) std::swap(m_text[at], m_text[at + 1]);
+        break;
+    }
+  }
+
+  std::mt19937_64 m_random;
+  std::u16string m_text;
+  int m_nMaxDepth = 0;
+};
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+TEST(Differential, EngineAgreesWithTheReferenceOnRandomExpressions) {
+  const std::uint64_t nCases = FromEnvironment("TALLO_RANDOM_CASES", 300000);
+  const std::uint64_t seed = FromEnvironment("TALLO_RANDOM_SEED", 20261216);
+  CExpressionMaker maker(seed);
+  std::uint64_t nFailures = 0;
+  std::u16string shortest;
+  std::string report;
+  for (std::uint64_t i = 0; i < nCases; ++i) {
+    const std::u16string expression = maker.Make();
+    const std::string expected = ReferenceEvaluate(expression);
+    const std::string direct = EvaluateAsTheWindowDoes(expression);
+    const std::string text = EvaluateByTextRules(expression);
+    if (direct == expected && text == expected) continue;
+    ++nFailures;
+    if (shortest.empty() || expression.size() < shortest.size()) {
+      shortest = expression;
+      report = "reference " + expected + ", direct " + direct + ", text rules " + text;
+    }
+  }
+  EXPECT_EQ(nFailures, 0u) << "seed " << seed << ", " << nCases << " cases; shortest failing: \""
+                           << Printable(shortest) << "\": " << report;
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// An evaluator written apart from the engine, by recursive descent, to check it
+// against: conventional precedence, same-level operators from left to right, each
+// operation's result kept with 12 decimals, the engine's result texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The result line for an expression without symbols: a number with at most 10
+// decimals, "Error" or "Overflow".
+std::string ReferenceEvaluate(std::u16string_view expression);
