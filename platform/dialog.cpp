@@ -29,6 +29,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* pParent) {
     }
     case ControlKind::Static: {
       auto* pStatic = new CStaticWidget(Text(control.pszCaption), pParent);
+      pStatic->SetEndEllipsis((control.nStyle & SS_ENDELLIPSIS) != 0);
       pStatic->setTextFormat(Qt::PlainText);
       pStatic->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       pStatic->setFocusPolicy(Qt::NoFocus);
@@ -125,7 +126,7 @@ void CDialog::CenterWindow() {
 
 bool CDialog::IsForeground() const {
   const QWidget* pModal = QApplication::activeModalWidget();
-  return isActiveWindow() && (!pModal || pModal == this);
+  return isActiveWindow() && (!pModal || pModal == this) && !QApplication::activePopupWidget();
 }
 
 bool CDialog::OnInitDialog() {

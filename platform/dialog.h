@@ -10,7 +10,7 @@
 //     or the dialog itself
 //   - PreTranslateMessage: mouse presses and key input to the dialog and its controls
 //     before they are handled; the base handles the accelerator table
-//   - SetIcon, CenterWindow, IsForeground (active, with no other modal window open)
+//   - SetIcon, CenterWindow, IsForeground (active, with no other modal window or popup menu open)
 #pragma once
 
 #include <cstdint>

@@ -51,14 +51,16 @@ TEST_F(KeypadTest, KeysSitOnTheirGrid) {
   EXPECT_TRUE(m_dlg.rect().contains(Key(IDC_KEY_SYMBOL)->geometry()));
 }
 
-TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessAResultIsTooLong) {
-  m_dlg.m_strResult = QString(MAX_RESULT + 1, u'9');
-  m_dlg.UpdateData(false);
+TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessTheExpressionIsTooLong) {
+  Field()->setPlainText(QString(MAX_EXPRESSION + 1, u'1'));
   m_dlg.close();
   EXPECT_TRUE(m_dlg.isVisible());
   ASSERT_EQ(m_aMessages.size(), 1);
 
+  // A result of any length does not hold the window open.
   Tap(IDC_KEY_CLEAR);
+  m_dlg.m_strResult = QString(70, u'9');
+  m_dlg.UpdateData(false);
   m_dlg.close();
   EXPECT_FALSE(m_dlg.isVisible());
   EXPECT_EQ(m_dlg.result(), IDOK);

@@ -15,6 +15,9 @@
 #include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
 
+// Texts in failure messages as text, not as arrays of units.
+inline void PrintTo(const QString& str, std::ostream* pStream) { *pStream << str.toStdString(); }
+
 class KeypadTest : public ::testing::Test {
  protected:
   void SetUp() override {
