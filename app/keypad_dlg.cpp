@@ -27,13 +27,6 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
 
-// The directory of the program file: its path up to the last separator.
-QString ProgramDirectory() {
-  const QString strPath = GetModuleFileName();
-  const qsizetype nLast = strPath.lastIndexOf(u'/');
-  return nLast < 0 ? strPath : strPath.left(nLast);
-}
-
 }  // namespace
 
 CKeypadDlg::CKeypadDlg(QWidget* pParent)
@@ -64,7 +57,7 @@ bool CKeypadDlg::OnInitDialog() {
   // Plain push buttons all: a key that took the default look when focused would keep it.
   for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const QString strDirectory = ProgramDirectory();
+  const QString strDirectory = GetProgramDirectory();
   m_strSymbolsPath = strDirectory + QStringLiteral("/symbols.txt");
   m_strHelpPath = strDirectory + QStringLiteral("/help.txt");
   LoadSymbols(std::filesystem::path(m_strSymbolsPath.toStdU16String()));
