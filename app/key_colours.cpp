@@ -43,7 +43,7 @@ void CKeypadDlg::OnTimer(unsigned nIdEvent) {
       m_abPressed[key.nFlag] = 0;
     }
   } else if (nIdEvent == IDT_FOCUS && IsForeground()) {
-    // While a message box or another dialog is open, the focus stays there.
+    // While a message box, another dialog or a menu is open, the focus stays there.
     QWidget* pFocus = GetFocus();
     if (pFocus != m_editExpression.GetWidget()) m_editExpression.SetFocus();
     for (const KeypadKey& key : KEYPAD) {
@@ -61,5 +61,6 @@ bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
   } else if (IsCharMessage(msg)) {
     KillTimer(IDT_FOCUS);
   }
+  if (CopiesTheResult(msg)) return true;
   return CDialog::PreTranslateMessage(msg);
 }

@@ -3,6 +3,7 @@
 
 #include "app/keypad_dlg.h"
 #include "evaluator/evaluator.h"
+#include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "symbols/symbol_table.h"
 
@@ -29,12 +30,30 @@ void CKeypadDlg::EndKeyCommand(const KeypadKey& key) {
   if (key.nFlag != NO_FLAG) m_abPressed[key.nFlag] = 1;
 }
 
+// A key types all of its characters or none ("pi" cut short would be a wrong number): the text
+// the field would hold goes through the field's own length check, which tells the user.
+bool CKeypadDlg::TypedTextFits(const QString& strTyped) {
+  UpdateData(true);
+  int nStart = 0;
+  int nEnd = 0;
+  m_editExpression.GetSel(nStart, nEnd);
+  CDataExchange dx(this, true);
+  dx.CheckMaxChars(m_strExpression.left(nStart) + strTyped + m_strExpression.mid(nEnd),
+                   MAX_EXPRESSION);
+  return !dx.Failed();
+}
+
 void CKeypadDlg::OnButtonType(const KeypadKey& key) {
-  for (const char16_t* p = key.pszTyped; *p; ++p) InsertKeyChar(*p);
+  if (TypedTextFits(QString::fromUtf16(key.pszTyped))) {
+    for (const char16_t* p = key.pszTyped; *p; ++p) InsertKeyChar(*p);
+  }
   EndKeyCommand(key);
 }
 
 void CKeypadDlg::OnButtonClear(const KeypadKey& key) {
+  // Deleted as an edit of the field, so that Ctrl+Z brings the text back.
+  m_editExpression.SetSel(0, static_cast<int>(m_editExpression.GetWindowText().size()));
+  m_editExpression.ReplaceSel(QString());
   m_strExpression.clear();
   m_strResult.clear();
   UpdateData(false);

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <QKeyEvent>
+
 #include "platform/data_exchange.h"
 #include "platform/win_app.h"
 #include "res/keypad_template.h"
@@ -12,22 +14,18 @@
 namespace {
 
 // Desktop keys: Return in the field is "=" (Shift+Return still breaks the line), Escape
-// clears instead of closing, and the keys that open dialogs have their usual shortcuts.
+// clears instead of closing, and the keys that open dialogs have their usual shortcuts. A
+// typed "=" is the "=" key too (some keyboards need Shift for it), never part of the text.
 constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_Return, Qt::NoModifier, IDC_KEY_EQUALS, IDC_EXPRESSION},
     {Qt::Key_Enter, Qt::NoModifier, IDC_KEY_EQUALS, IDC_EXPRESSION},
+    {Qt::Key_Equal, Qt::NoModifier, IDC_KEY_EQUALS, IDC_EXPRESSION},
+    {Qt::Key_Equal, Qt::ShiftModifier, IDC_KEY_EQUALS, IDC_EXPRESSION},
     {Qt::Key_Escape, Qt::NoModifier, IDC_KEY_CLEAR, 0},
     {Qt::Key_F1, Qt::NoModifier, IDC_KEY_HELP, 0},
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
-
-// The directory of the program file: its path up to the last separator.
-QString ProgramDirectory() {
-  const QString strPath = GetModuleFileName();
-  const qsizetype nLast = strPath.lastIndexOf(u'/');
-  return nLast < 0 ? strPath : strPath.left(nLast);
-}
 
 }  // namespace
 
@@ -47,17 +45,19 @@ void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
   pDX->BindControl(IDC_EXPRESSION, m_editExpression);
   pDX->ExchangeText(IDC_EXPRESSION, m_strExpression);
   pDX->CheckMaxChars(m_strExpression, MAX_EXPRESSION);
-  pDX->ExchangeText(IDC_RESULT, m_strResult);
-  pDX->CheckMaxChars(m_strResult, MAX_RESULT);
+  // The result line holds the program's answer, not the user's text: it is only written, so
+  // no length check on it can stop the user. A screen reader reads that text as its name.
+  if (!pDX->m_bSaveAndValidate) pDX->ExchangeText(IDC_RESULT, m_strResult);
 }
 
 bool CKeypadDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   setWindowIcon(m_hIcon);  // one icon carries both the big and the small image
   CenterWindow();
-  m_button1.SetButtonStyle(0, true);
+  // Plain push buttons all: a key that took the default look when focused would keep it.
+  for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const QString strDirectory = ProgramDirectory();
+  const QString strDirectory = GetProgramDirectory();
   m_strSymbolsPath = strDirectory + QStringLiteral("/symbols.txt");
   m_strHelpPath = strDirectory + QStringLiteral("/help.txt");
   LoadSymbols(std::filesystem::path(m_strSymbolsPath.toStdU16String()));
@@ -65,7 +65,12 @@ bool CKeypadDlg::OnInitDialog() {
     (this->*key.pWrapper).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
   m_editExpression.SetAccessibleName(QStringLiteral("expression"));
-  m_staticResult.SetAccessibleName(QStringLiteral("result"));
+  m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
+  m_fontDesigned = font();
+  m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
+  m_sizeDesigned = size();
+  setMinimumSize(m_sizeDesigned);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   return true;
 }
 
@@ -77,6 +82,21 @@ void CKeypadDlg::OnCommand(int nId) {
     }
   }
   CDialog::OnCommand(nId);
+}
+
+// Ctrl+C in the field with nothing selected there copies the result: the part selected in
+// the result line, or all of it.
+bool CKeypadDlg::CopiesTheResult(const Message& msg) {
+  if (msg.pTarget != m_editExpression.GetWidget() || msg.pEvent->type() != QEvent::KeyPress ||
+      !static_cast<QKeyEvent*>(msg.pEvent)->matches(QKeySequence::Copy)) {
+    return false;
+  }
+  int nStart = 0;
+  int nEnd = 0;
+  m_editExpression.GetSel(nStart, nEnd);
+  if (nStart != nEnd) return false;
+  m_staticResult.Copy();
+  return true;
 }
 
 // Reads the key's style and sends it back without the default-button bit, redrawn.

@@ -8,14 +8,18 @@
 // Every command ends by giving the focus back to the field, clearing the key's default
 // look and setting its pressed flag; the key's next repaint asks OnCtlColor for its
 // colour, gets the highlight and starts the flash timer, whose tick clears the flags so
-// that the keys return to their own colours.
+// that the keys return to their own colours. The result line is only ever written: it is the
+// program's answer, never the user's text, and assistive technology reads it as its name.
+// A resize scales the whole layout, keys, fields and font, with the window.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include <QBrush>
+#include <QFont>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 #include "app/keypad_key.h"
@@ -29,7 +33,6 @@ inline constexpr unsigned IDT_FOCUS = 2;
 inline constexpr int FLASH_MS = 60;
 inline constexpr int FOCUS_MS = 100;
 inline constexpr int MAX_EXPRESSION = 255;
-inline constexpr int MAX_RESULT = 50;
 
 class CKeypadDlg : public CDialog {
  public:
@@ -61,7 +64,12 @@ class CKeypadDlg : public CDialog {
   QString m_strResult;
   QIcon m_hIcon;
 
+ protected:
+  void resizeEvent(QResizeEvent* pEvent) override;
+
  private:
+  bool TypedTextFits(const QString& strTyped);
+  bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);
   void OnButtonClear(const KeypadKey& key);
   void OnButtonDel(const KeypadKey& key);
@@ -76,4 +84,8 @@ class CKeypadDlg : public CDialog {
 
   // Created at first use: one per key colour, then the highlight and the background.
   std::array<QBrush, KEY_COUNT + 2> m_aBrushes;
+  // The layout as designed, which a resize scales.
+  QFont m_fontDesigned;
+  QSize m_sizeBaseUnits;
+  QSize m_sizeDesigned;
 };

@@ -1,13 +1,40 @@
 // Tallo, a small desktop calculator.
+#include <cstdio>
+#include <cstring>
+
 #include <QGuiApplication>
 
 #include "app/keypad_app.h"
 
 namespace {
+
 CKeypadApp g_theApp;  // the single application object, alive before the toolkit starts
+
+// Answered on the terminal before the toolkit starts, so they need no display.
+bool AnswersOnTheTerminal(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf(
+          "Usage: %s [Qt options]\n"
+          "Tallo, a small desktop calculator: type or tap an expression, then \"=\".\n"
+          "  -h, --help     show this help and exit\n"
+          "  --version      show the version and exit\n"
+          "The symbols file symbols.txt and the help file help.txt are beside the program.\n",
+          argv[0]);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("tallo %s\n", TALLO_VERSION);
+      return true;
+    }
+  }
+  return false;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (AnswersOnTheTerminal(argc, argv)) return 0;
   // Message boxes take this as their caption, and the desktop finds the icon by the file name.
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tallo"));

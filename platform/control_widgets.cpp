@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <limits>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 #include "platform/dialog.h"
 
@@ -32,7 +38,9 @@ void CButtonWidget::paintEvent(QPaintEvent*) {
   const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_BTN);
   QColor face = pBrush ? pBrush->color() : palette().button().color();
   if (isDown()) face = face.darker(125);
-  const bool bDefault = isDefault();
+  // The thick frame marks the default button, and the key reached by the keyboard.
+  const bool bDefault =
+      isDefault() || (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange));
   const qreal nPen = bDefault ? 2.0 : 1.0;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(bDefault ? palette().color(QPalette::Highlight) : face.darker(160), nPen));
@@ -42,14 +50,49 @@ void CButtonWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
-void CStaticWidget::paintEvent(QPaintEvent* pEvent) {
-  {
-    QPainter painter(this);
-    if (const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_STATIC)) {
-      painter.fillRect(rect(), *pBrush);
-    }
+bool CStaticWidget::IsElided() const {
+  return m_bEndEllipsis && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+void CStaticWidget::CopyText() const {
+  QGuiApplication::clipboard()->setText(!IsElided() && hasSelectedText() ? selectedText() : text());
+}
+
+bool CStaticWidget::event(QEvent* pEvent) {
+  if (pEvent->type() != QEvent::ToolTip || !m_bEndEllipsis) return QLabel::event(pEvent);
+  if (IsElided()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), text(), this);
+  } else {
+    QToolTip::hideText();
+    pEvent->ignore();
   }
+  return true;
+}
+
+void CStaticWidget::paintEvent(QPaintEvent* pEvent) {
+  QPainter painter(this);
+  if (const QBrush* pBrush = AskDialog(this, &painter, CTLCOLOR_STATIC)) {
+    painter.fillRect(rect(), *pBrush);
+  }
+  if (IsElided()) {
+    const QRect rectText = contentsRect();
+    const QString strShown = fontMetrics().elidedText(text(), Qt::ElideRight, rectText.width());
+    style()->drawItemText(&painter, rectText,
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), strShown, foregroundRole());
+    return;
+  }
+  painter.end();
   QLabel::paintEvent(pEvent);
+}
+
+// Shown without waiting, so that the dialog's own timers and keys go on while it is open.
+void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
+  auto* pMenu = new QMenu(this);
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* pCopy = pMenu->addAction(QStringLiteral("Copy"), this, &CStaticWidget::CopyText);
+  pCopy->setEnabled(!text().isEmpty());
+  pMenu->popup(pEvent->globalPos());
 }
 
 CEditWidget::CEditWidget(QWidget* pParent)

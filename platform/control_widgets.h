@@ -2,7 +2,9 @@
 //
 // Offers:
 //   - CButtonWidget: a push button whose face takes the brush its dialog answers at each repaint
-//   - CStaticWidget: a static text whose background takes the brush its dialog answers
+//   - CStaticWidget: a static text whose background takes the brush its dialog answers; with
+//     the end ellipsis, a text too long for it is drawn cut with "…" and shown whole in its
+//     tooltip; a context menu copies it
 //   - CEditWidget: a multi-line edit that refuses typed or pasted text beyond its limit
 #pragma once
 
@@ -27,9 +29,18 @@ class CButtonWidget : public QPushButton {
 class CStaticWidget : public QLabel {
  public:
   using QLabel::QLabel;
+  void SetEndEllipsis(bool bOn) { m_bEndEllipsis = bOn; }
+  bool IsElided() const;
+  // The selected part while the text is shown whole, else the whole text.
+  void CopyText() const;
 
  protected:
+  bool event(QEvent* pEvent) override;
   void paintEvent(QPaintEvent* pEvent) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
+
+ private:
+  bool m_bEndEllipsis = false;
 };
 
 class CEditWidget : public QPlainTextEdit {

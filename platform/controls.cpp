@@ -30,6 +30,12 @@ void CWnd::SetFocus() { m_pWidget->setFocus(Qt::OtherFocusReason); }
 
 void CWnd::SetAccessibleName(const QString& strName) { m_pWidget->setAccessibleName(strName); }
 
+void CWnd::SetAccessibleDescription(const QString& strDescription) {
+  m_pWidget->setAccessibleDescription(strDescription);
+}
+
+void CStatic::Copy() const { static_cast<const CStaticWidget*>(GetWidget())->CopyText(); }
+
 std::uint32_t CButton::GetStyle() const {
   const auto* pButton = static_cast<const CButtonWidget*>(GetWidget());
   return (pButton->Style() & ~BUTTON_STYLE_MASK) | (pButton->isDefault() ? BS_DEFPUSHBUTTON : 0);
@@ -57,6 +63,10 @@ void CEdit::SetSel(int nStart, int nEnd) {
   cursor.setPosition(nStart);
   cursor.setPosition(nEnd, QTextCursor::KeepAnchor);
   pEdit->setTextCursor(cursor);
+}
+
+void CEdit::ReplaceSel(const QString& strText) {
+  static_cast<QPlainTextEdit*>(GetWidget())->insertPlainText(strText);
 }
 
 void CEdit::ScrollCaret() { static_cast<QPlainTextEdit*>(GetWidget())->ensureCursorVisible(); }

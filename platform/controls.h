@@ -1,10 +1,11 @@
 // Wrappers that a dialog binds to its controls by id.
 //
 // Offers:
-//   - CWnd: the control's window, its text, focus, its accessible name
+//   - CWnd: the control's window, its text, focus, its accessible name and description
 //   - CButton: the button style (read, and set with an optional redraw)
 //   - CStatic: a static text (its text can be selected and copied)
-//   - CEdit: the selection (read, set), scrolling the caret into view, a text limit
+//   - CEdit: the selection (read, set), replacing it as typing does, scrolling the caret into
+//     view, a text limit
 //   - GetFocus: the window that has the input focus
 //   - PostCharMessage: a typed character, queued to a window, handled after the caller returns
 #pragma once
@@ -26,6 +27,7 @@ class CWnd {
   void SetWindowText(const QString& strText);
   void SetFocus();
   void SetAccessibleName(const QString& strName);
+  void SetAccessibleDescription(const QString& strDescription);
 
  private:
   QWidget* m_pWidget = nullptr;
@@ -38,12 +40,18 @@ class CButton : public CWnd {
   void SetButtonStyle(std::uint32_t nStyle, bool bRedraw);
 };
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+ public:
+  // Copies the selected text to the clipboard, or the whole text when none is selected.
+  void Copy() const;
+};
 
 class CEdit : public CWnd {
  public:
   void GetSel(int& nStart, int& nEnd) const;
   void SetSel(int nStart, int nEnd);
+  // Replaces the selection with strText as typing would, so that it can be undone.
+  void ReplaceSel(const QString& strText);
   void ScrollCaret();
   // Typed and pasted text beyond nMax characters is refused.
   void SetLimitText(int nMax);

@@ -16,6 +16,8 @@ class QFont;
 
 inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 inline constexpr std::uint32_t ES_MULTILINE = 0x0004;
+// A static text too long for its control ends in "…" and shows whole in its tooltip.
+inline constexpr std::uint32_t SS_ENDELLIPSIS = 0x4000;
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x01;
 inline constexpr std::uint32_t BUTTON_STYLE_MASK = 0xFF;
 // The caption's close button acts as OK (the dialog's data are kept), not as Cancel.

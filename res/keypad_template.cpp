@@ -13,7 +13,7 @@ constexpr std::uint32_t KEY = 0x50010000;  // child, visible, tab stop, plain pu
 constexpr std::array<ControlTemplate, 29> CONTROLS{{
     {IDC_EXPRESSION, ControlKind::Edit, u"", 0x50010004, 10, 7, 118, 30},
     {IDC_KEY_SAVE, ControlKind::Button, u"Save", KEY, 9, 135, 29, 14},
-    {IDC_RESULT, ControlKind::Static, u"", 0x50020000, 10, 37, 118, 13},
+    {IDC_RESULT, ControlKind::Static, u"", 0x50020000 | SS_ENDELLIPSIS, 10, 37, 118, 13},
     {1011, ControlKind::Button, u"1", KEY, 10, 61, 19, 16},
     {1012, ControlKind::Button, u"2", KEY, 30, 61, 19, 16},
     {1013, ControlKind::Button, u"3", KEY, 50, 61, 19, 16},

@@ -3,24 +3,21 @@
 
 namespace {
 
-TEST_F(KeypadTest, LongResultIsShownButRefusedWhenCopiedBack) {
-  m_dlg.m_strResult = QString(MAX_RESULT + 10, u'9');
+// The result line is the program's answer: written to the control, never read back.
+TEST_F(KeypadTest, ResultIsShownWholeAndNeverReadBack) {
+  m_dlg.m_strResult = QString(70, u'9');
   m_dlg.UpdateData(false);
-  EXPECT_EQ(ResultLine()->text().size(), MAX_RESULT + 10);
+  EXPECT_EQ(ResultLine()->text(), m_dlg.m_strResult);
 
-  Field()->setPlainText(QStringLiteral("1+1"));
-  EXPECT_FALSE(m_dlg.UpdateData(true));
-  EXPECT_EQ(m_dlg.m_strExpression, "1+1");  // copied before the failed check
-  ASSERT_EQ(m_aMessages.size(), 1);
-  EXPECT_EQ(m_aMessages[0], "Enter no more than 50 characters.");
+  ResultLine()->setText(QStringLiteral("5"));
+  EXPECT_TRUE(m_dlg.UpdateData(true));
+  EXPECT_EQ(m_dlg.m_strResult, QString(70, u'9'));
+  EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
-TEST_F(KeypadTest, LongExpressionStopsTheCopyBeforeTheResult) {
+TEST_F(KeypadTest, LongExpressionFailsTheCopyAndSaysSo) {
   Field()->setPlainText(QString(MAX_EXPRESSION + 1, u'1'));
-  ResultLine()->setText(QStringLiteral("5"));
-  m_dlg.m_strResult.clear();
   EXPECT_FALSE(m_dlg.UpdateData(true));
-  EXPECT_EQ(m_dlg.m_strResult, "");
   ASSERT_EQ(m_aMessages.size(), 1);
   EXPECT_EQ(m_aMessages[0], "Enter no more than 255 characters.");
 }

@@ -1,5 +1,8 @@
-// Key colours, the press flash and the focus timer.
+// Key colours, the press flash, the focus timer and the keys' frames.
+#include <vector>
+
 #include <QDialog>
+#include <QScreen>
 
 #include "tests/app/keypad_fixture.h"
 
@@ -30,6 +33,34 @@ class KeyColoursTest : public KeypadTest {
   QColor Answer(QWidget* pWnd, int nCtlColor) {
     return m_dlg.OnCtlColor(nullptr, pWnd, nCtlColor).color();
   }
+  // What the window shows, as last painted (the offscreen screen reads its backing store),
+  // at a point of the key counted from its left edge.
+  QColor Shown(QWidget* pKey, int nFromLeft) {
+    const QImage image = m_dlg.screen()->grabWindow(m_dlg.winId()).toImage();
+    return image.pixelColor(pKey->x() + nFromLeft, pKey->geometry().center().y());
+  }
+  bool Framed(QWidget* pKey) {
+    return Shown(pKey, 1) == pKey->palette().color(QPalette::Highlight);
+  }
+  void WaitForTheFlashToEnd() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !AnyFlagSet(); }));
+    QCoreApplication::processEvents();
+  }
+};
+
+// Records, at each real paint of a key, whether its pressed flag was set.
+class PaintLog : public QObject {
+ public:
+  PaintLog(const CKeypadDlg& dlg, int nFlag) : m_dlg(dlg), m_nFlag(nFlag) {}
+  bool eventFilter(QObject*, QEvent* pEvent) override {
+    if (pEvent->type() == QEvent::Paint) m_aFlagAtPaint.push_back(m_dlg.m_abPressed[m_nFlag]);
+    return false;
+  }
+  std::vector<int> m_aFlagAtPaint;
+
+ private:
+  const CKeypadDlg& m_dlg;
+  int m_nFlag;
 };
 
 TEST_F(KeyColoursTest, EachKeyHasItsOwnColourAndFlaggedKeysTheHighlight) {
@@ -58,10 +89,26 @@ TEST_F(KeyColoursTest, DialogIsDarkBlueAndOtherControlsKeepTheBaseColour) {
   }
 }
 
+// A brush shares its data with each copy of it: the copies kept from the first requests stay
+// shared with the dialog's own brushes only if no later request made a new one.
 TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
-  const QBrush* pFirst = &m_dlg.OnCtlColor(nullptr, Key(1011), CTLCOLOR_BTN);
-  for (int i = 0; i < 1000; ++i) {
-    ASSERT_EQ(&m_dlg.OnCtlColor(nullptr, Key(1011), CTLCOLOR_BTN), pFirst);
+  std::vector<QBrush> aKept;
+  for (const KeyColour& key : KEY_COLOURS) {
+    aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(key.nId), CTLCOLOR_BTN));
+  }
+  m_dlg.m_abPressed[1] = 1;
+  aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(1011), CTLCOLOR_BTN));
+  aKept.push_back(m_dlg.OnCtlColor(nullptr, &m_dlg, CTLCOLOR_DLG));
+  ASSERT_EQ(aKept.size(), 29u);
+  EXPECT_EQ(aKept[27].color(), HIGHLIGHT);
+
+  // Real repaints of the whole window, keys flashing or not, ask for them again and again.
+  for (int i = 0; i < 100; ++i) {
+    m_dlg.m_abPressed[i % FLAG_COUNT] = static_cast<std::uint8_t>(i % 2);
+    m_dlg.repaint();
+  }
+  for (const QBrush& brush : aKept) {
+    EXPECT_FALSE(brush.isDetached()) << brush.color().name().toStdString();
   }
 }
 
@@ -77,19 +124,21 @@ TEST_F(KeyColoursTest, RepaintOfATappedKeyFlashesUntilTheTimerClearsAllFlags) {
   EXPECT_EQ(Answer(Key(1011), CTLCOLOR_BTN), QColor(125, 125, 255));
 }
 
-// The key's face is painted with the answered colour: pale yellow while the flash lasts,
-// its own blue after it.
-TEST_F(KeyColoursTest, TappedKeyIsPaintedInTheHighlightThenInItsOwnColour) {
-  auto face = [&] {
-    const QImage image = Key(1012)->grab().toImage();
-    return image.pixelColor(4, image.height() / 2);
-  };
+// The key's face is painted with the answered colour: pale yellow while the flash lasts, and
+// the flash's end repaints it in its own blue.
+TEST_F(KeyColoursTest, TappedKeyIsRepaintedInTheHighlightThenInItsOwnColour) {
+  QPushButton* pKey = Key(1012);
+  PaintLog log(m_dlg, 2);
+  pKey->installEventFilter(&log);
   Tap(1012);
-  const QColor flashing = face();
-  EXPECT_GT(flashing.red(), flashing.blue() + 30) << flashing.name().toStdString();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[2] == 0; }));
-  const QColor own = face();
-  EXPECT_GT(own.blue(), own.red() + 30) << own.name().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.m_aFlagAtPaint.empty(); }));
+  EXPECT_EQ(log.m_aFlagAtPaint.back(), 1);
+  EXPECT_EQ(Shown(pKey, 4), HIGHLIGHT);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[2] == 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.m_aFlagAtPaint.back() == 0; }));
+  EXPECT_EQ(Shown(pKey, 4), QColor(130, 130, 255));
+  pKey->removeEventFilter(&log);
 }
 
 TEST_F(KeyColoursTest, FlagStaysSetUntilAColourRequestStartsTheFlash) {
@@ -120,14 +169,49 @@ TEST_F(KeyColoursTest, CharacterStopsTheFocusTimer) {
   EXPECT_TRUE(Key(1011)->hasFocus());
 }
 
+// While another dialog is open, the window's own focus stays where it was: the tick neither
+// moves it to the field nor clears the key's look. Once the dialog closes, the ticks go on.
 TEST_F(KeyColoursTest, FocusTimerLeavesAnOpenDialogAlone) {
-  QTest::mouseClick(ResultLine(), Qt::LeftButton);
+  QPushButton* pKey = Key(IDC_KEY_EQUALS);
+  QTest::mouseClick(ResultLine(), Qt::LeftButton);  // starts the focus timer
+  pKey->setFocus();
+  m_dlg.m_buttonEquals.SetButtonStyle(BS_DEFPUSHBUTTON, true);
   QDialog other(&m_dlg);
   other.open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   QTest::qWait(3 * FOCUS_MS);
   EXPECT_TRUE(other.isActiveWindow());
-  EXPECT_FALSE(Field()->hasFocus());
+  EXPECT_EQ(m_dlg.focusWidget(), pKey);
+  EXPECT_TRUE(pKey->isDefault());
+
+  other.close();
+  m_dlg.activateWindow();  // a window manager's part
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
+  EXPECT_FALSE(pKey->isDefault());
+}
+
+// Tapped keys, the first one included, end without a frame; the key that the keyboard reaches
+// shows one for as long as it has the focus.
+TEST_F(KeyColoursTest, NoKeyKeepsAFrame) {
+  for (const int nId : {1012, 1013, IDC_KEY_PLUS}) {
+    Tap(nId);
+    WaitForTheFlashToEnd();
+  }
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+    EXPECT_FALSE(Key(key.nId)->isDefault()) << key.nId;
+    EXPECT_FALSE(Framed(Key(key.nId))) << key.nId;
+  }
+
+  QTest::keyClick(Field(), Qt::Key_Tab);
+  QWidget* pReached = QApplication::focusWidget();
+  ASSERT_NE(pReached, Field());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Framed(pReached));
+  QTest::keyClick(pReached, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Framed(pReached));
+  EXPECT_TRUE(Framed(QApplication::focusWidget()));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct ShortcutCase {
   bool bMessage;      // a "later version" message was shown
 };
 
+void PrintTo(const ShortcutCase& c, std::ostream* pStream) { *pStream << c.pszName; }
+
 class KeyboardTest : public KeypadTest, public ::testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
@@ -42,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShortcutCase{"Return", Qt::Key_Return, Qt::NoModifier, "2+3*4", "14", 22, false},
         ShortcutCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "2+3*4", "14", 22, false},
+        ShortcutCase{"Equals", Qt::Key_Equal, Qt::NoModifier, "2+3*4", "14", 22, false},
+        ShortcutCase{"ShiftEquals", Qt::Key_Equal, Qt::ShiftModifier, "2+3*4", "14", 22, false},
         ShortcutCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, "2+3*4\n", "9", -1, false},
         ShortcutCase{"Escape", Qt::Key_Escape, Qt::NoModifier, "", "", 19, false},
         ShortcutCase{"F1", Qt::Key_F1, Qt::NoModifier, "2+3*4", "9", -1, true},
@@ -53,6 +57,33 @@ TEST_F(KeypadTest, TypedKeysFollowTheFieldsLimit) {
   SetField(QString(MAX_EXPRESSION - 1, u'1'), MAX_EXPRESSION - 1, MAX_EXPRESSION - 1);
   QTest::keyClicks(Field(), QStringLiteral("23"));
   EXPECT_EQ(Field()->toPlainText(), QString(MAX_EXPRESSION - 1, u'1') + u'2');
+}
+
+// A paste is cut at the limit, as far as it fits, wherever the caret stands.
+TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
+  SetField(QString(MAX_EXPRESSION - 5, u'0'), 2, 2);
+  QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "0012345" + QString(MAX_EXPRESSION - 7, u'0'));
+
+  SetField(QString(MAX_EXPRESSION, u'0'), 0, 3);
+  QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "123" + QString(MAX_EXPRESSION - 3, u'0'));
+}
+
+// "C" and Escape clear the field as an edit of it, which Ctrl+Z takes back.
+TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
+  SetField(QStringLiteral("2+3"), 3, 3);
+  Tap(IDC_KEY_CLEAR);
+  EXPECT_EQ(Field()->toPlainText(), "");
+  QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "2+3");
+
+  QTest::keyClicks(Field(), QStringLiteral("*4"));
+  QTest::keyClick(Field(), Qt::Key_Escape);
+  EXPECT_EQ(Field()->toPlainText(), "");
+  QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "2+3*4");
 }
 
 TEST_F(KeypadTest, CopyFromTheFieldReachesTheClipboard) {

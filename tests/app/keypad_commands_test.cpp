@@ -15,6 +15,8 @@ struct TypingCase {
   int nCaret;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* pStream) { *pStream << c.pszName; }
+
 class KeypadTypingTest : public KeypadTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(KeypadTypingTest, TypesAtTheCaretReplacingTheSelection) {
@@ -52,21 +54,50 @@ INSTANTIATE_TEST_SUITE_P(
                                  10}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST_F(KeypadTest, TypingStopsAtTheFieldsLimit) {
-  const QString strFull(MAX_EXPRESSION, u'1');
-  SetField(strFull, MAX_EXPRESSION, MAX_EXPRESSION);
-  Tap(1015);
-  EXPECT_EQ(Field()->toPlainText(), strFull);
+// A key types all of its characters or none, and says so with the field's limit message.
+struct LimitCase {
+  const char* pszName;
+  int nLength;       // the field holds this many "1"s
+  int nStart, nEnd;  // the selection
+  int nKey;
+  QString strAfter;  // "…" stands for the field's text before the selection
+  bool bRefused;
+};
 
-  SetField(strFull.left(MAX_EXPRESSION - 1), MAX_EXPRESSION - 1, MAX_EXPRESSION - 1);
-  Tap(IDC_KEY_PI);
-  EXPECT_EQ(Field()->toPlainText(), strFull.left(MAX_EXPRESSION - 1) + u'3');
+void PrintTo(const LimitCase& c, std::ostream* pStream) { *pStream << c.pszName; }
 
-  // Replacing a selection keeps the length, so it is allowed at the limit.
-  SetField(strFull, 0, 1);
-  Tap(1017);
-  EXPECT_EQ(Field()->toPlainText(), u'7' + strFull.mid(1));
+class KeypadLimitTest : public KeypadTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(KeypadLimitTest, KeyTypesAllOfItsCharactersOrNone) {
+  const LimitCase& c = GetParam();
+  const QString strBefore(c.nLength, u'1');
+  SetField(strBefore, c.nStart, c.nEnd);
+  Tap(c.nKey);
+  const QString strExpected =
+      c.bRefused ? strBefore : QString(c.strAfter).replace(u'…', strBefore.left(c.nStart));
+  EXPECT_EQ(Field()->toPlainText(), strExpected);
+  EXPECT_LE(Field()->toPlainText().size(), MAX_EXPRESSION);
+  if (c.bRefused) {
+    ASSERT_EQ(m_aMessages.size(), 1);
+    EXPECT_EQ(m_aMessages[0], "Enter no more than 255 characters.");
+  } else {
+    EXPECT_TRUE(m_aMessages.isEmpty());
+  }
+  EXPECT_TRUE(Field()->hasFocus());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, KeypadLimitTest,
+    ::testing::Values(
+        LimitCase{"DigitOnAFullField", 255, 255, 255, 1015, "", true},
+        LimitCase{"PiOneShort", 254, 254, 254, IDC_KEY_PI, "", true},
+        LimitCase{"PiTwelveShort", 243, 243, 243, IDC_KEY_PI, "", true},
+        LimitCase{"PiJustFits", 242, 242, 242, IDC_KEY_PI, "…3.14159265359", false},
+        LimitCase{"SquareOneShort", 254, 254, 254, IDC_KEY_SQUARE, "", true},
+        // Replacing a selection frees its room.
+        LimitCase{"DigitOverASelection", 255, 0, 1, 1017, "7" + QString(254, u'1'), false},
+        LimitCase{"SquareOverASelection", 255, 253, 255, IDC_KEY_SQUARE, "…^2", false}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 struct DelCase {
   const char* pszName;
@@ -74,6 +105,8 @@ struct DelCase {
   QString strAfter;
   int nStartAfter, nEndAfter;
 };
+
+void PrintTo(const DelCase& c, std::ostream* pStream) { *pStream << c.pszName; }
 
 class KeypadDelTest : public KeypadTest, public ::testing::WithParamInterface<DelCase> {};
 

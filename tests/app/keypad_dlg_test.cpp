@@ -1,5 +1,9 @@
 // The calculator window at start and at its end.
+#include <cmath>
+#include <vector>
+
 #include <QCoreApplication>
+#include <QFontInfo>
 
 #include "res/keypad_template.h"
 #include "tests/app/keypad_fixture.h"
@@ -20,7 +24,7 @@ TEST_F(KeypadTest, StartsEmptyWithTheFocusInTheField) {
 }
 
 TEST_F(KeypadTest, FilesAreFoundBesideTheProgram) {
-  const QString strDirectory = QCoreApplication::applicationDirPath();
+  const QString strDirectory = m_dir.path();
   EXPECT_EQ(m_dlg.m_strSymbolsPath, strDirectory + "/symbols.txt");
   EXPECT_EQ(m_dlg.m_strHelpPath, strDirectory + "/help.txt");
 }
@@ -51,14 +55,59 @@ TEST_F(KeypadTest, KeysSitOnTheirGrid) {
   EXPECT_TRUE(m_dlg.rect().contains(Key(IDC_KEY_SYMBOL)->geometry()));
 }
 
-TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessAResultIsTooLong) {
-  m_dlg.m_strResult = QString(MAX_RESULT + 1, u'9');
-  m_dlg.UpdateData(false);
+// A larger window scales the whole layout: each control's edges and the font grow with it.
+TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
+  const QSize sizeDesigned = m_dlg.size();
+  EXPECT_EQ(m_dlg.minimumSize(), sizeDesigned);
+  std::vector<std::pair<QWidget*, QRect>> aDesigned;
+  for (const ControlTemplate& control : g_templateKeypad.aControls) {
+    QWidget* pControl = m_dlg.GetDlgItem(control.nId);
+    aDesigned.emplace_back(pControl, pControl->geometry());
+  }
+  const QRect rectOne = Key(1011)->geometry();
+  const QFontInfo fontDesigned(Key(1011)->font());
+  auto resizeTo = [&](QSize size) {
+    m_dlg.resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
+  };
+  auto near = [](int nActual, double dExpected) { return std::abs(nActual - dExpected) <= 1; };
+
+  resizeTo(sizeDesigned * 2);
+  for (const auto& [pControl, rect] : aDesigned) {
+    SCOPED_TRACE(pControl->objectName().toStdString());
+    const QRect now = pControl->geometry();
+    EXPECT_TRUE(near(now.left(), rect.left() * 2.0) && near(now.top(), rect.top() * 2.0));
+    EXPECT_TRUE(near(now.width(), rect.width() * 2.0) && near(now.height(), rect.height() * 2.0));
+  }
+  for (QWidget* pControl : {static_cast<QWidget*>(Key(1011)), static_cast<QWidget*>(Field()),
+                            static_cast<QWidget*>(ResultLine())}) {
+    EXPECT_NEAR(QFontInfo(pControl->font()).pointSizeF(), fontDesigned.pointSizeF() * 2, 0.5);
+  }
+
+  // Wider only: the keys stretch across, the font keeps its size so captions still fit.
+  resizeTo({sizeDesigned.width() * 2, sizeDesigned.height()});
+  EXPECT_TRUE(near(Key(1011)->width(), rectOne.width() * 2.0));
+  EXPECT_EQ(Key(1011)->height(), rectOne.height());
+  EXPECT_NEAR(QFontInfo(Key(1011)->font()).pointSizeF(), fontDesigned.pointSizeF(), 0.01);
+
+  resizeTo(sizeDesigned);
+  for (const auto& [pControl, rect] : aDesigned) EXPECT_EQ(pControl->geometry(), rect);
+
+  // Never smaller than designed.
+  m_dlg.resize(sizeDesigned / 2);
+  EXPECT_EQ(m_dlg.size(), sizeDesigned);
+}
+
+TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessTheExpressionIsTooLong) {
+  Field()->setPlainText(QString(MAX_EXPRESSION + 1, u'1'));
   m_dlg.close();
   EXPECT_TRUE(m_dlg.isVisible());
   ASSERT_EQ(m_aMessages.size(), 1);
 
+  // A result of any length does not hold the window open.
   Tap(IDC_KEY_CLEAR);
+  m_dlg.m_strResult = QString(70, u'9');
+  m_dlg.UpdateData(false);
   m_dlg.close();
   EXPECT_FALSE(m_dlg.isVisible());
   EXPECT_EQ(m_dlg.result(), IDOK);

@@ -1,0 +1,159 @@
+// The result line as its users meet it: read by assistive technology, copied by menu or
+// Ctrl+C, a long answer cut visibly but kept whole, and never in the way of typing.
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolTip>
+
+#include "platform/control_widgets.h"
+#include "tests/app/keypad_fixture.h"
+
+namespace {
+
+class ResultLineTest : public KeypadTest {
+ protected:
+  void SetUp() override {
+    KeypadTest::SetUp();
+    QGuiApplication::clipboard()->clear();
+  }
+
+  void Evaluate(const QString& strExpression) {
+    SetField(strExpression, 0, 0);
+    Tap(IDC_KEY_EQUALS);
+  }
+  QString Accessible(QAccessible::Text eText) {
+    return QAccessible::queryAccessibleInterface(ResultLine())->text(eText);
+  }
+  // The result line's own menu, as a right click opens it.
+  QMenu* OpenMenu() {
+    const QPoint pt(4, ResultLine()->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pt, ResultLine()->mapToGlobal(pt));
+    QCoreApplication::sendEvent(ResultLine(), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+};
+
+// What a screen reader reads: the answer as the line's name, "result" as what the line is.
+TEST_F(ResultLineTest, ScreenReaderReadsTheResult) {
+  EXPECT_EQ(Accessible(QAccessible::Description), "result");
+  Evaluate(QStringLiteral("2+3*4"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ResultLine())->role(), QAccessible::StaticText);
+  EXPECT_EQ(Accessible(QAccessible::Name), "14");
+  EXPECT_EQ(Accessible(QAccessible::Description), "result");
+
+  // Only "=" and "C" change what it reads.
+  Tap(1015);
+  Tap(IDC_KEY_DEL);
+  EXPECT_EQ(Accessible(QAccessible::Name), "14");
+  Evaluate(QStringLiteral("1+"));
+  EXPECT_EQ(Accessible(QAccessible::Name), "Error");
+  Tap(IDC_KEY_CLEAR);
+  EXPECT_EQ(Accessible(QAccessible::Name), "");
+}
+
+TEST_F(ResultLineTest, MenuCopiesTheResultOrItsSelectedPart) {
+  Evaluate(QStringLiteral("1/8"));
+  QMenu* pMenu = OpenMenu();
+  ASSERT_NE(pMenu, nullptr);
+  ASSERT_EQ(pMenu->actions().size(), 1);
+  QAction* pCopy = pMenu->actions().front();
+  EXPECT_EQ(pCopy->text(), "Copy");
+  pCopy->trigger();
+  pMenu->close();
+  EXPECT_EQ(Clipboard(), "0.125");
+
+  ResultLine()->setSelection(2, 3);
+  pMenu = OpenMenu();
+  ASSERT_NE(pMenu, nullptr);
+  pMenu->actions().front()->trigger();
+  pMenu->close();
+  EXPECT_EQ(Clipboard(), "125");
+}
+
+TEST_F(ResultLineTest, MenuOfAnEmptyResultHasNothingToCopy) {
+  QMenu* pMenu = OpenMenu();
+  ASSERT_NE(pMenu, nullptr);
+  EXPECT_FALSE(pMenu->actions().front()->isEnabled());
+  pMenu->close();
+}
+
+struct CopyCase {
+  const char* pszName;
+  int nFieldStart, nFieldEnd;      // selection in the field "1/8"
+  int nResultStart, nResultCount;  // selection in the result line "0.125", count 0: none
+  QString strCopied;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* pStream) { *pStream << c.pszName; }
+
+class CtrlCTest : public ResultLineTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CtrlCTest, CopiesTheFieldsSelectionElseTheResult) {
+  const CopyCase& c = GetParam();
+  Evaluate(QStringLiteral("1/8"));
+  m_dlg.m_editExpression.SetSel(c.nFieldStart, c.nFieldEnd);
+  if (c.nResultCount > 0) ResultLine()->setSelection(c.nResultStart, c.nResultCount);
+  QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), c.strCopied);
+  EXPECT_EQ(Field()->toPlainText(), "1/8");
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copy, CtrlCTest,
+                         ::testing::Values(CopyCase{"NothingSelected", 3, 3, 0, 0, "0.125"},
+                                           CopyCase{"PartOfTheResult", 0, 0, 0, 3, "0.1"},
+                                           CopyCase{"PartOfTheField", 0, 2, 2, 3, "1/"}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+// A right click while the focus timer runs (a key was tapped just before): the menu keeps the
+// keyboard until the user is done with it.
+TEST_F(ResultLineTest, FocusTimerLeavesAnOpenMenuAlone) {
+  Evaluate(QStringLiteral("1/8"));
+  QTest::mouseClick(Key(IDC_KEY_EQUALS), Qt::LeftButton);  // starts the focus timer
+  Key(1011)->setFocus();
+  QMenu* pMenu = OpenMenu();
+  ASSERT_NE(pMenu, nullptr);
+  QTest::qWait(3 * FOCUS_MS);
+  EXPECT_TRUE(pMenu->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Key(1011));
+  pMenu->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
+}
+
+// A lone 61-digit number evaluates to a 61-digit result.
+TEST_F(ResultLineTest, LongResultIsCutVisiblyButKeptWholeAndNeverBlocksTyping) {
+  const QString strNumber(61, u'7');
+  Evaluate(strNumber);
+  const QString strResult = ResultLine()->text();
+  ASSERT_EQ(strResult.size(), 61);
+  auto* pLine = static_cast<CStaticWidget*>(ResultLine());
+  EXPECT_TRUE(pLine->IsElided());
+  EXPECT_EQ(Accessible(QAccessible::Name), strResult);
+
+  const QPoint pt(4, pLine->height() / 2);
+  QHelpEvent help(QEvent::ToolTip, pt, pLine->mapToGlobal(pt));
+  QCoreApplication::sendEvent(pLine, &help);
+  EXPECT_EQ(QToolTip::text(), strResult);
+
+  QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), strResult);
+
+  // The user's keys and the window's close go on; the line is not the user's text.
+  SetField(QStringLiteral("1"), 1, 1);
+  Tap(IDC_KEY_PLUS);
+  QTest::keyClicks(Field(), QStringLiteral("2"));
+  EXPECT_EQ(Field()->toPlainText(), "1+2");
+  EXPECT_TRUE(m_dlg.UpdateData(true));
+  EXPECT_EQ(m_dlg.m_strResult, strResult);
+  EXPECT_TRUE(m_aMessages.isEmpty());
+
+  Evaluate(QStringLiteral("2+3"));
+  EXPECT_FALSE(pLine->IsElided());
+  QCoreApplication::sendEvent(pLine, &help);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+}  // namespace
