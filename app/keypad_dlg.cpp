@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "platform/data_exchange.h"
+#include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/keypad_template.h"
 #include "res/resource_ids.h"
+#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
+#include "symbols/text_file.h"
 
 namespace {
 
@@ -22,11 +25,8 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
 
-// The directory of the program file: its path up to the last separator.
-QString ProgramDirectory() {
-  const QString strPath = GetModuleFileName();
-  const qsizetype nLast = strPath.lastIndexOf(u'/');
-  return nLast < 0 ? strPath : strPath.left(nLast);
+QString FromPath(const std::filesystem::path& path) {
+  return QString::fromStdString(path.native());
 }
 
 }  // namespace
@@ -57,10 +57,16 @@ bool CKeypadDlg::OnInitDialog() {
   CenterWindow();
   m_button1.SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const QString strDirectory = ProgramDirectory();
-  m_strSymbolsPath = strDirectory + QStringLiteral("/symbols.txt");
-  m_strHelpPath = strDirectory + QStringLiteral("/help.txt");
-  LoadSymbols(std::filesystem::path(m_strSymbolsPath.toStdU16String()));
+  const TalloFiles files = FindTalloFiles(ProgramDirectory(GetModuleFileName().toStdString()));
+  m_strSymbolsPath = FromPath(files.symbolsPath);
+  m_strHelpPath = FromPath(files.helpPath);
+  // A missing symbols file is silent; one that is there but cannot be read is told.
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  if (error && !IsMissingFile(error)) {
+    MessageBox(this,
+               QStringLiteral("Cannot read the symbols file %1: %2.")
+                   .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
+  }
   for (const KeypadKey& key : KEYPAD) {
     (this->*key.pWrapper).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
