@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 
 #include "platform/control_widgets.h"
 #include "platform/data_exchange.h"
+#include "platform/modal_script.h"
+#include "platform/win_app.h"
 
 namespace {
 
@@ -53,14 +56,19 @@ bool IsCharMessage(const Message& msg) {
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
-    : QDialog(pParent), m_template(dialogTemplate) {}
+    : QDialog(pParent), m_template(dialogTemplate) {
+  setWindowTitle(Text(m_template.pszCaption));
+}
 
 CDialog::~CDialog() { qApp->removeEventFilter(this); }
 
 void CDialog::Create() {
   if (m_bCreated) return;
   m_bCreated = true;
-  setWindowTitle(Text(m_template.pszCaption));
+  if (GetMainWnd() == this) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  }
   // "System" is the desktop's own dialog font, at the size its user chose.
   if (QStringView(m_template.pszFont) != u"System") {
     setFont(QFont(Text(m_template.pszFont), m_template.nPointSize));
@@ -90,7 +98,20 @@ void CDialog::Create() {
   }
 }
 
+// A dialog given no owner belongs to the main window. The main window itself is an ordinary
+// top-level window: its run blocks nothing else, and ends when it is closed.
 int CDialog::DoModal() {
+  QWidget* pMainWnd = GetMainWnd();
+  if (pMainWnd == this) {
+    Create();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+    return result();
+  }
+  if (!parentWidget() && pMainWnd) setParent(pMainWnd, windowFlags());
+  if (CModalScript* pScript = CModalScript::Current()) return pScript->RunDialog(*this);
   Create();
   return exec();
 }

@@ -2,7 +2,10 @@
 //
 // Offers:
 //   - construction from a DialogTemplate, Create (build the controls, then OnInitDialog),
-//     DoModal (create, run until closed), EndDialog, default OnOK / OnCancel
+//     DoModal (create, run until closed), EndDialog, default OnOK / OnCancel; a dialog given
+//     no owner belongs to the main window (GetMainWnd); under a CModalScript the script runs
+//     it; the main window's own DoModal shows it as an ordinary top-level window (minimise
+//     and maximise hints, not modal) and returns when it is closed
 //   - OnInitDialog (base: members -> controls), DoDataExchange, UpdateData in both directions
 //   - GetDlgItem: a control's widget by id; OnCommand: a button click by control id
 //   - per-window timers with ids (SetTimer restarts a running id), KillTimer, OnTimer

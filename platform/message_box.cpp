@@ -1,19 +1,17 @@
-// The message box, or the handler a test put in its place.
+// The message box, or the script that answers it in a test.
 #include "platform/message_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 
-namespace {
-MessageBoxHandler g_handler;
-}
+#include "platform/modal_script.h"
+#include "platform/win_app.h"
 
 void MessageBox(QWidget* pParent, const QString& strText) {
-  if (g_handler) {
-    g_handler(strText);
+  QWidget* pOwner = pParent ? pParent : GetMainWnd();
+  if (CModalScript* pScript = CModalScript::Current()) {
+    pScript->ShowMessage(pOwner, strText);
     return;
   }
-  QMessageBox::information(pParent, QGuiApplication::applicationDisplayName(), strText);
+  QMessageBox::information(pOwner, QGuiApplication::applicationDisplayName(), strText);
 }
-
-void SetMessageBoxHandler(MessageBoxHandler handler) { g_handler = std::move(handler); }

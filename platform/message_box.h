@@ -1,17 +1,13 @@
-// The message box, replaceable so that tests can read what is shown and answer it.
+// The message box: a text, the application's name as caption, a single OK button.
 //
 // Offers:
-//   - MessageBox: a text with a single OK button, modal to its parent
-//   - SetMessageBoxHandler: route every message box to a function instead (empty: restore)
+//   - MessageBox: modal to its owner; no owner given: the main window owns it. Under a
+//     CModalScript (modal_script.h) the script records it and answers OK at once.
+// Does not offer: other buttons, icons or captions, or a result to look at.
 #pragma once
-
-#include <functional>
 
 #include <QString>
 
 class QWidget;
 
-using MessageBoxHandler = std::function<void(const QString& strText)>;
-
 void MessageBox(QWidget* pParent, const QString& strText);
-void SetMessageBoxHandler(MessageBoxHandler handler);

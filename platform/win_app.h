@@ -2,11 +2,17 @@
 //
 // Offers:
 //   - CWinApp: the single application object, with its start-up hook InitInstance and
-//     its main window
+//     its main window m_pMainWnd; GetMainWnd reads it (null without an application object)
 //   - RunWinApp: start the toolkit (Fusion style), call InitInstance once, end when it
-//     returns false; without a display, one line on stderr and a non-zero exit
+//     returns false; a display that is unset or does not answer gives one line on stderr
+//     and exit code 1, never an abort
 //   - GetModuleFileName: the full path of the running program file
+//   - GetProgramDirectory: that path up to its last separator, which is dropped
+//   - CScopedProgramFile: while it lives, GetModuleFileName answers another path (tests put
+//     the program in a temporary directory so that they never touch the build tree)
 //   - LoadIcon: an icon of the program's resources by id (its 16 and 32 pixel images)
+// Does not offer: a message loop of the application's own (InitInstance runs the main
+// window), command-line parsing, or more than one application object at a time.
 #pragma once
 
 #include <QIcon>
@@ -22,13 +28,29 @@ class CWinApp {
   CWinApp& operator=(const CWinApp&) = delete;
 
   // False ends the program instead of running a message loop of its own.
-  virtual bool InitInstance() = 0;
+  virtual bool InitInstance();
 
+  // The owner of dialogs and message boxes that are given none.
   QWidget* m_pMainWnd = nullptr;
 };
+
+QWidget* GetMainWnd();
 
 int RunWinApp(int argc, char** argv);
 
 QString GetModuleFileName();
+QString GetProgramDirectory();
+
+class CScopedProgramFile {
+ public:
+  explicit CScopedProgramFile(const QString& strPath);
+  ~CScopedProgramFile();
+  CScopedProgramFile(const CScopedProgramFile&) = delete;
+  CScopedProgramFile& operator=(const CScopedProgramFile&) = delete;
+
+ private:
+  const QString* m_pPrevious;
+  QString m_strPath;
+};
 
 QIcon LoadIcon(int nId);

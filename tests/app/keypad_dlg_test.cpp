@@ -20,7 +20,7 @@ TEST_F(KeypadTest, StartsEmptyWithTheFocusInTheField) {
 }
 
 TEST_F(KeypadTest, FilesAreFoundBesideTheProgram) {
-  const QString strDirectory = QCoreApplication::applicationDirPath();
+  const QString strDirectory = m_dir.path();
   EXPECT_EQ(m_dlg.m_strSymbolsPath, strDirectory + "/symbols.txt");
   EXPECT_EQ(m_dlg.m_strHelpPath, strDirectory + "/help.txt");
 }

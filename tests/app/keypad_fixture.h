@@ -1,5 +1,6 @@
 // A calculator window shown on the offscreen platform, with helpers that tap keys and
-// read the field; message boxes are recorded instead of shown.
+// read the field; modal interactions are scripted, and the program lives in a temporary
+// directory, so that no test reads or writes the files beside the built programs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,23 +9,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/keypad_dlg.h"
-#include "platform/message_box.h"
+#include "platform/modal_script.h"
+#include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
 
 class KeypadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMessageBoxHandler([this](const QString& strText) { m_aMessages.push_back(strText); });
+    ASSERT_TRUE(m_dir.isValid());
+    m_app.m_pMainWnd = &m_dlg;
     m_dlg.Create();
     g_nSymbols = 0;
     m_dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
   }
-  void TearDown() override { SetMessageBoxHandler({}); }
 
   QPushButton* Key(int nId) { return static_cast<QPushButton*>(m_dlg.GetDlgItem(nId)); }
   QPlainTextEdit* Field() { return static_cast<QPlainTextEdit*>(m_dlg.GetDlgItem(IDC_EXPRESSION)); }
@@ -50,6 +53,10 @@ class KeypadTest : public ::testing::Test {
                        [](std::uint8_t b) { return b != 0; });
   }
 
+  QTemporaryDir m_dir;
+  CScopedProgramFile m_programFile{m_dir.filePath(QStringLiteral("tallo"))};
+  CModalScript m_script;
+  CWinApp m_app;
   CKeypadDlg m_dlg;
-  QStringList m_aMessages;
+  QStringList& m_aMessages = m_script.m_aMessages;
 };

@@ -1,0 +1,86 @@
+// Scripted answers for everything modal, so that tests run a dialog's commands without
+// blocking: while a CModalScript lives, message boxes, file dialogs and the DoModal of a
+// secondary dialog are answered by it instead of waiting for a user.
+//
+// Offers:
+//   - message boxes: the text and the owner are recorded, the answer is OK
+//   - file dialogs, answered in the order they open: a path (IDOK), a cancel (IDCANCEL), or a
+//     function that gets the real QFileDialog, open, and accepts or rejects it; each dialog
+//     opened is recorded (open or save, filter, owner)
+//   - DoModal of a secondary dialog, answered in order by a function that gets the dialog,
+//     created and shown, may act on it through its real widgets, and must end it
+//   - scripts nest; the innermost one answers
+// Does not offer: answers chosen by a dialog's caption or type (a dialog that opens with no
+// answer left, or that its function leaves open, stops the program naming it), timers, or
+// any other modal loop. The main window's own DoModal is never scripted.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/dialog.h"
+
+class CFileDialog;
+class QFileDialog;
+class QWidget;
+
+class CModalScript {
+ public:
+  CModalScript();
+  ~CModalScript();
+  CModalScript(const CModalScript&) = delete;
+  CModalScript& operator=(const CModalScript&) = delete;
+
+  static CModalScript* Current();
+
+  void AnswerFileDialog(const QString& strPath);
+  void CancelFileDialog();
+  void OnFileDialog(std::function<void(QFileDialog&)> fnAct);
+
+  // TDialog: the dialog's class, checked when it opens.
+  template <class TDialog = CDialog>
+  void OnDialog(std::type_identity_t<std::function<void(TDialog&)>> fnAct);
+
+  // What was shown, in order.
+  QStringList m_aMessages;
+  std::vector<QWidget*> m_aMessageOwners;
+  struct FileDialogShown {
+    bool bOpen;
+    QString strFilter;
+    QWidget* pOwner;
+  };
+  std::vector<FileDialogShown> m_aFileDialogs;
+
+  // Called by the platform in place of the real modal loop.
+  void ShowMessage(QWidget* pOwner, const QString& strText);
+  int RunFileDialog(CFileDialog& dlg);
+  int RunDialog(CDialog& dlg);
+
+ private:
+  struct FileAnswer {
+    int nResult;
+    QString strPath;
+    std::function<void(QFileDialog&)> fnAct;
+  };
+  void AddDialogAnswer(std::function<void(CDialog&)> fnAct);
+
+  CModalScript* m_pPrevious;
+  std::deque<FileAnswer> m_aFileAnswers;
+  std::deque<std::function<void(CDialog&)>> m_aDialogAnswers;
+};
+
+[[noreturn]] void StopOnDialog(const CDialog& dlg, const char* pszWhy);
+
+template <class TDialog>
+void CModalScript::OnDialog(std::type_identity_t<std::function<void(TDialog&)>> fnAct) {
+  AddDialogAnswer([fnAct = std::move(fnAct)](CDialog& dlg) {
+    auto* pDlg = dynamic_cast<TDialog*>(&dlg);
+    if (!pDlg) StopOnDialog(dlg, "opened where the script expects another kind of dialog");
+    fnAct(*pDlg);
+  });
+}
