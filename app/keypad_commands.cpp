@@ -96,14 +96,6 @@ void CKeypadDlg::OnButtonSymbol(const KeypadKey& key) {
   ShowLaterVersion(key, QStringLiteral("The Symbols dialog"));
 }
 
-void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
-  ShowLaterVersion(key, QStringLiteral("Saving the expression to a file"));
-}
-
-void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
-  ShowLaterVersion(key, QStringLiteral("Loading an expression from a file"));
-}
-
 void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
   ShowLaterVersion(key, QStringLiteral("The Help dialog"));
 }

@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 
 #include "platform/data_exchange.h"
+#include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/keypad_template.h"
 #include "res/resource_ids.h"
+#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
+#include "symbols/text_file.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
+
+QString FromPath(const std::filesystem::path& path) {
+  return QString::fromStdString(path.native());
+}
 
 }  // namespace
 
@@ -57,10 +64,16 @@ bool CKeypadDlg::OnInitDialog() {
   // Plain push buttons all: a key that took the default look when focused would keep it.
   for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const QString strDirectory = GetProgramDirectory();
-  m_strSymbolsPath = strDirectory + QStringLiteral("/symbols.txt");
-  m_strHelpPath = strDirectory + QStringLiteral("/help.txt");
-  LoadSymbols(std::filesystem::path(m_strSymbolsPath.toStdU16String()));
+  const TalloFiles files = FindTalloFiles(ProgramDirectory(GetModuleFileName().toStdString()));
+  m_strSymbolsPath = FromPath(files.symbolsPath);
+  m_strHelpPath = FromPath(files.helpPath);
+  // A missing symbols file is silent; one that is there but cannot be read is told.
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  if (error && !IsMissingFile(error)) {
+    MessageBox(this,
+               QStringLiteral("Cannot read the symbols file %1: %2.")
+                   .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
+  }
   for (const KeypadKey& key : KEYPAD) {
     (this->*key.pWrapper).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }

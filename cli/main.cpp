@@ -2,9 +2,9 @@
 //
 // Each EXPR argument, or else each line of standard input, is one expression; for
 // each it prints one line, exactly what the window's result line would show. The
-// symbols come from "symbols.txt" beside the program (or --symbols FILE), then
-// from --define options, in the order given. With --trace, every step of the text
-// rules goes to standard error.
+// symbols come from the user's symbols file (symbols/program_files.h tells where; or
+// --symbols FILE), then from --define options, in the order given. With --trace,
+// every step of the text rules goes to standard error.
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +22,9 @@
 
 #include "cli/utf8.h"
 #include "evaluator/evaluator.h"
+#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
+#include "symbols/text_file.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ constexpr std::string_view USAGE =
     "With no EXPR, each line of standard input is one expression.\n"
     "\n"
     "  --define NAME=VALUE  add a symbol (repeatable; after those of the symbols file)\n"
-    "  --symbols FILE       read the symbols from FILE instead of symbols.txt beside\n"
-    "                       the program\n"
+    "  --symbols FILE       read the symbols from FILE instead of the symbols file\n"
+    "                       that the window uses\n"
     "  --trace              show on standard error how each result is reached: the\n"
     "                       working text after the symbols are replaced and after\n"
     "                       every rewrite and rule, one line each, named by what\n"
@@ -45,8 +47,8 @@ constexpr std::string_view USAGE =
     "Expressions hold decimal numbers, + - * / ^ and parentheses. Each result is the\n"
     "number with at most 10 decimals, \"Error\" or \"Overflow\".\n"
     "Exit status: 0 when every expression was answered, 1 when some input was not\n"
-    "valid UTF-8, the input could not be read or the output could not be written,\n"
-    "2 for a bad option.\n";
+    "valid UTF-8, the symbols file or the input could not be read or the output\n"
+    "could not be written, 2 for a bad option or a --symbols FILE that cannot be read.\n";
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
@@ -263,21 +265,6 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
                      [](const CAnswerer& answerer) { return answerer.BadInput(); });
 }
 
-std::filesystem::path ProgramDirectory() {
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : program.parent_path();
-}
-
-bool IsReadableFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 int BadOption(std::string_view message) {
   Complain(std::string(message) + " (see 'tallo-eval --help')");
   return 2;
@@ -349,14 +336,20 @@ int main(int argc, char** argv) {
                      "'; put -- before an expression that starts with '-'");
   }
 
-  if (bSymbolsGiven) {
-    if (!IsReadableFile(symbolsPath))
-      return BadOption("cannot read the symbols file '" + symbolsPath.string() + "'");
-    LoadSymbols(symbolsPath);
-  } else {
-    // A missing symbols file beside the program just means no symbols.
-    const auto directory = ProgramDirectory();
-    if (!directory.empty()) LoadSymbols(directory / "symbols.txt");
+  // A missing symbols file just means no symbols; one that is there
+  // but cannot be read is told, and the answers go on without it.
+  bool bSymbolsUnread = false;
+  if (!bSymbolsGiven) {
+    const auto program = RunningProgramFile();
+    if (!program.empty()) symbolsPath = FindTalloFiles(ProgramDirectory(program)).symbolsLoadPath;
+  }
+  if (!symbolsPath.empty()) {
+    const std::error_code error = LoadSymbols(symbolsPath);
+    if (error && (bSymbolsGiven || !IsMissingFile(error))) {
+      Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
+      if (bSymbolsGiven) return 2;
+      bSymbolsUnread = true;
+    }
   }
   std::vector<SymbolText> symbols = SymbolTexts();
   for (const auto& [name, text] : defines) symbols.push_back({name, text});
@@ -383,5 +376,5 @@ int main(int argc, char** argv) {
     Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));
     return 1;
   }
-  return bBadInput ? 1 : 0;
+  return bBadInput || bSymbolsUnread ? 1 : 0;
 }

@@ -1,21 +1,13 @@
 // The symbol table and its file: the operations on the static table, the loader's
-// line rules, and the atomic rewrite of the file.
-//
-// The file is read and written through POSIX descriptors, never through the C
-// library's wide-character functions: wchar_t is 32 bits here and those functions
-// would apply the locale's encoding, while the file is UTF-16LE byte for byte.
+// line rules, and the file's bytes. The file itself is read and replaced through
+// text_file.h.
 #include "symbols/symbol_table.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "symbols/text_file.h"
 
 SymbolRecord g_aSymbols[MAX_SYMBOLS];
 std::uint32_t g_nSymbols = 0;
@@ -37,38 +29,6 @@ void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) 
   const std::size_t nLen = std::min(text.size(), SYMBOL_FIELD_LEN - 1);
   std::copy_n(text.data(), nLen, szField);
   szField[nLen] = 0;
-}
-
-// Reads until the end of the file or LOAD_MAX_BYTES; false when the file cannot be
-// opened or a read fails.
-bool ReadFileBytes(const std::filesystem::path& path, std::vector<unsigned char>& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  std::size_t nCapacity = 64 * 1024;
-  // One byte beyond the size, so that a regular file ends in the second read
-  // without growing the buffer.
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) nCapacity = static_cast<std::size_t>(st.st_size) + 1;
-  bytes.resize(std::min(nCapacity, LOAD_MAX_BYTES));
-  std::size_t nRead = 0;
-  bool bOk = true;
-  while (true) {
-    if (nRead == bytes.size()) {
-      if (nRead == LOAD_MAX_BYTES) break;
-      bytes.resize(std::min(2 * bytes.size(), LOAD_MAX_BYTES));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + nRead, bytes.size() - nRead);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      bOk = false;
-      break;
-    }
-    if (n == 0) break;
-    nRead += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(nRead);
-  return bOk;
 }
 
 // The file's 16-bit units in little-endian order, read line by line. A trailing
@@ -156,54 +116,6 @@ std::vector<unsigned char> BuildFileBytes() {
   return bytes;
 }
 
-bool WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
-  while (nBytes > 0) {
-    const ssize_t n = ::write(fd, p, nBytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    nBytes -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Creates a new file beside the target, named after it (".symbols.txt.<suffix>"),
-// so that the rename over the target stays within one file system. The suffix
-// mixes the process id and the clock; O_EXCL makes a clash fail, and then the
-// next suffix is tried.
-int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& tempPath) {
-  static std::uint64_t s_nCounter = 0;
-  const std::filesystem::path dir = target.parent_path();
-  std::string strBase(1, '.');
-  strBase += target.filename().string();
-  strBase += '.';
-  for (int nTry = 0; nTry < 100; ++nTry) {
-    const auto nTicks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::uint64_t nMix = (nTicks ^ (static_cast<std::uint64_t>(::getpid()) << 40)) +
-                         0x9E3779B97F4A7C15ull * ++s_nCounter;
-    std::string strSuffix;
-    for (int i = 0; i < 8; ++i, nMix >>= 5)
-      strSuffix += "abcdefghijklmnopqrstuvwxyz012345"[nMix & 31];
-    tempPath = dir / (strBase + strSuffix);
-    // 0666 lets the umask decide, as for any new file the program creates.
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Makes the rename itself durable. A directory that cannot be opened (no read
-// permission) or whose file system cannot sync directories (EINVAL) is left to the
-// file system: the rename has been done and the file's own data are on disk.
-bool SyncDirectory(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return bOk;
-}
-
 }  // namespace
 
 std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
@@ -220,18 +132,18 @@ std::vector<SymbolText> SymbolTexts() {
   return texts;
 }
 
-void LoadSymbols(const std::filesystem::path& path) {
+std::error_code LoadSymbols(const std::filesystem::path& path) {
   g_nSymbols = 0;
   std::vector<unsigned char> bytes;
-  if (!ReadFileBytes(path, bytes)) return;
+  if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) return error;
 
   CUnitReader reader(bytes);
   // The first unit is taken to be the byte-order mark and dropped unseen.
-  if (reader.AtEnd()) return;
+  if (reader.AtEnd()) return {};
   reader.Next();
 
   CLineBuffer line;
-  if (!line.Read(reader)) return;
+  if (!line.Read(reader)) return {};
   do {
     if (g_nSymbols == MAX_SYMBOLS) break;
     SymbolRecord& record = g_aSymbols[g_nSymbols];
@@ -247,31 +159,10 @@ void LoadSymbols(const std::filesystem::path& path) {
     CopyField(record.szDescription, line.Text());
     ++g_nSymbols;
   } while (line.Read(reader));
+  return {};
 }
 
-bool SaveSymbols(const std::filesystem::path& path) {
-  const std::vector<unsigned char> bytes = BuildFileBytes();
-
-  std::filesystem::path tempPath;
-  const int fd = CreateTempFile(path, tempPath);
-  if (fd < 0) return false;
-
-  // The new file keeps the permissions of the one it replaces. Best effort: a file
-  // owned by someone else cannot pass its owner on through a rename anyway.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-
-  bool bOk = WriteAll(fd, bytes.data(), bytes.size());
-  bOk = bOk && ::fsync(fd) == 0;
-  bOk = (::close(fd) == 0) && bOk;
-  bOk = bOk && ::rename(tempPath.c_str(), path.c_str()) == 0;
-  if (!bOk) {
-    ::unlink(tempPath.c_str());
-    return false;
-  }
-  const std::filesystem::path dir = path.parent_path();
-  return SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
-}
+bool SaveSymbols(const std::filesystem::path& path) { return ReplaceFile(path, BuildFileBytes()); }
 
 bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record) {
   return text == FieldText(record.szName);

@@ -4,13 +4,15 @@
 // at most SYMBOL_FIELD_LEN - 1 units. Records keep the order in which they were
 // loaded or appended. The file beside the program ("symbols.txt") is UTF-16LE:
 // the mark FF FE, then per record its name, value and description, each followed
-// by CR LF. Standard C++ only; nothing here shows a message.
+// by CR LF. Standard C++ only (the file is read and replaced through text_file.h);
+// nothing here shows a message.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "evaluator/symbol_text.h"
@@ -34,15 +36,14 @@ std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]);
 // them; they point into the table and change with it.
 std::vector<SymbolText> SymbolTexts();
 
-// Replaces the table by the file's records; a file that cannot be read gives an
-// empty table. Stops at MAX_SYMBOLS records; longer fields are cut to 79 units.
-// The first 16-bit unit is dropped unseen (the mark); a trailing lone byte is not a unit.
-void LoadSymbols(const std::filesystem::path& path);
+// Replaces the table by the file's records, opening the file once. A file that cannot
+// be read gives an empty table and the reason (IsMissingFile tells a missing one).
+// Stops at MAX_SYMBOLS records; longer fields are cut to 79 units. The first 16-bit
+// unit is dropped unseen (the mark); a trailing lone byte is not a unit.
+std::error_code LoadSymbols(const std::filesystem::path& path);
 
-// Rewrites the whole file from the table, atomically: the new content goes to a
-// temporary file beside it, synced to disk, then renamed over the file. False when
-// anything fails; the former file is then left as it was, except after a failed
-// sync of the directory, when the rename has been done but may not be durable.
+// Rewrites the whole file from the table with ReplaceFile (text_file.h): the former
+// file stays whole until the new one is complete. False when anything fails.
 bool SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).

@@ -15,7 +15,7 @@ struct ShortcutCase {
   QString strField;   // the field after the key
   QString strResult;  // the result line after the key
   int nFlag;          // the flag of the key reached, or -1
-  bool bMessage;      // a "later version" message was shown
+  bool bMessage;      // a message was shown
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* pStream) { *pStream << c.pszName; }
@@ -28,6 +28,8 @@ TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
   m_dlg.UpdateData(false);
   SetField(QStringLiteral("2+3*4"), 5, 5);
   m_dlg.m_abPressed.fill(0);
+  // Save writes this new file; Load finds none and says so.
+  m_script.AnswerFileDialog(m_dir.filePath(QStringLiteral("new.txt")));
   QTest::keyClick(Field(), c.key, c.modifiers);
   EXPECT_EQ(Field()->toPlainText(), c.strField);
   EXPECT_EQ(ResultLine()->text(), c.strResult);
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, "2+3*4\n", "9", -1, false},
         ShortcutCase{"Escape", Qt::Key_Escape, Qt::NoModifier, "", "", 19, false},
         ShortcutCase{"F1", Qt::Key_F1, Qt::NoModifier, "2+3*4", "9", -1, true},
-        ShortcutCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, "2+3*4", "9", 23, true},
+        ShortcutCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, "2+3*4", "9", 23, false},
         ShortcutCase{"CtrlO", Qt::Key_O, Qt::ControlModifier, "2+3*4", "9", 24, true}),
     [](const auto& info) { return std::string(info.param.pszName); });
 

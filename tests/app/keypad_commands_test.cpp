@@ -171,7 +171,7 @@ TEST_F(KeypadTest, LaterDialogsSaySoAndEndLikeAKey) {
   const struct {
     int nId;
     int nFlag;
-  } aCases[] = {{IDC_KEY_SYMBOL, 25}, {IDC_KEY_SAVE, 23}, {IDC_KEY_LOAD, 24}, {IDC_KEY_HELP, -1}};
+  } aCases[] = {{IDC_KEY_SYMBOL, 25}, {IDC_KEY_HELP, -1}};
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.nId);
     m_aMessages.clear();

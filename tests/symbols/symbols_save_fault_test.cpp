@@ -42,8 +42,12 @@ const std::vector<Symbol> kOldTable = {{u"g", u"9.81", u"gravity"}, {u"c", u"299
 
 TEST_F(SymbolsFileTest, SaveThatCannotStartFailsAndChangesNothing) {
   SetTable(kOldTable);
-  EXPECT_FALSE(SaveSymbols(m_dir / "missing" / "symbols.txt"));
-  EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{});
+  // A file stands where the directory would have to be created.
+  WriteBytes(m_dir / "plain", "kept");
+  EXPECT_FALSE(SaveSymbols(m_dir / "plain" / "sub" / "symbols.txt"));
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"plain"});
+  EXPECT_EQ(ReadBytes(m_dir / "plain"), "kept");
+  std::filesystem::remove(m_dir / "plain");
 
   // The rename over a directory fails after the whole content has been written.
   std::filesystem::create_directory(m_path);

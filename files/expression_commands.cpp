@@ -1,0 +1,51 @@
+// "Save" and "Load": the expression text kept in a file the user picks.
+//
+// A save never destroys the file it replaces: the text goes to a temporary file beside
+// it, which is renamed over it once complete (files/expression_file.h), and any failure
+// on the way is told as "Cannot save file!".
+#include <filesystem>
+#include <string>
+
+#include <QFile>
+
+#include "app/keypad_dlg.h"
+#include "files/expression_file.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+namespace {
+
+const QString TEXT_FILES_FILTER = QStringLiteral("Text Files (*.txt)|*.txt||");
+constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
+
+std::filesystem::path PathOf(const QString& strPath) {
+  return std::filesystem::path(QFile::encodeName(strPath).toStdString());
+}
+
+}  // namespace
+
+void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
+  CFileDialog dlg(false, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
+  if (dlg.DoModal() == IDCANCEL) return;
+  // Its outcome does not matter: the text is saved as the member then holds it.
+  UpdateData(true);
+  const std::u16string strText = m_strExpression.toStdU16String();
+  if (!SaveExpressionFile(PathOf(dlg.GetPathName()), strText))
+    MessageBox(this, QStringLiteral("Cannot save file!"));
+  EndKeyCommand(key);
+}
+
+// Text typed into the field and not yet copied is replaced, as the controls are not read.
+void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
+  CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
+  if (dlg.DoModal() == IDCANCEL) return;
+  std::u16string strText;
+  if (LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
+    m_strExpression = QString::fromStdU16String(strText);
+    m_strResult.clear();
+    UpdateData(false);
+  } else {
+    MessageBox(this, QStringLiteral("Cannot read file!"));
+  }
+  EndKeyCommand(key);
+}

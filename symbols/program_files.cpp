@@ -1,0 +1,85 @@
+// The locations of Tallo's files, decided once at start.
+#include "symbols/program_files.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "symbols/text_file.h"
+
+#ifndef TALLO_DATA_FROM_BIN
+#define TALLO_DATA_FROM_BIN "../share/tallo"
+#endif
+
+namespace {
+
+constexpr std::string_view SYMBOLS_FILE = "symbols.txt";
+constexpr std::string_view HELP_FILE = "help.txt";
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// An absolute directory from the environment, or empty.
+std::filesystem::path AbsoluteFromEnvironment(const char* pszName) {
+  const char* pszValue = std::getenv(pszName);
+  if (pszValue == nullptr) return {};
+  std::filesystem::path dir(pszValue);
+  return dir.is_absolute() ? dir : std::filesystem::path();
+}
+
+// The user's data directory for Tallo, or empty when the environment names none.
+std::filesystem::path UserDataDirectory() {
+  std::filesystem::path dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME");
+  if (dataHome.empty()) {
+    const std::filesystem::path home = AbsoluteFromEnvironment("HOME");
+    if (home.empty()) return {};
+    dataHome = home / ".local" / "share";
+  }
+  return dataHome / "tallo";
+}
+
+}  // namespace
+
+std::filesystem::path ProgramDirectory(const std::filesystem::path& programFile) {
+  const std::string& strPath = programFile.native();
+  const std::size_t nLast = strPath.rfind('/');
+  return nLast == std::string::npos ? programFile : std::filesystem::path(strPath.substr(0, nLast));
+}
+
+std::filesystem::path RunningProgramFile() {
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program;
+}
+
+std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
+                                    std::string_view strName) {
+  std::string strPath = programDir.native();
+  strPath += '/';
+  strPath += strName;
+  return strPath;
+}
+
+TalloFiles FindTalloFiles(const std::filesystem::path& programDir) {
+  const std::filesystem::path installedData =
+      BesideProgram(programDir, TALLO_DATA_FROM_BIN).lexically_normal();
+  TalloFiles files;
+
+  files.symbolsPath = BesideProgram(programDir, SYMBOLS_FILE);
+  files.symbolsLoadPath = files.symbolsPath;
+  const std::filesystem::path userData = UserDataDirectory();
+  if (!Exists(files.symbolsPath) && !IsWritableDirectory(programDir) && !userData.empty()) {
+    files.symbolsPath = userData / SYMBOLS_FILE;
+    files.symbolsLoadPath = files.symbolsPath;
+    const std::filesystem::path installedSymbols = BesideProgram(installedData, SYMBOLS_FILE);
+    if (!Exists(files.symbolsPath) && Exists(installedSymbols))
+      files.symbolsLoadPath = installedSymbols;
+  }
+
+  files.helpPath = BesideProgram(programDir, HELP_FILE);
+  const std::filesystem::path installedHelp = BesideProgram(installedData, HELP_FILE);
+  if (!Exists(files.helpPath) && Exists(installedHelp)) files.helpPath = installedHelp;
+  return files;
+}

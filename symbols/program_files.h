@@ -1,0 +1,33 @@
+// Where Tallo's files live: the program's directory, the symbols file and the help file.
+//
+// Beside the program when its directory is writable or already holds the symbols file
+// (a build tree, a copy unpacked in a home folder). An installed program's directory is
+// not the user's to write: its symbols then live in the user's data directory
+// ($XDG_DATA_HOME/tallo, by default ~/.local/share/tallo), created by the first save and
+// read, until then, from the installed copy in the data directory of the installation
+// (<prefix>/share/tallo) when there is one. help.txt is beside the program or there.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+struct TalloFiles {
+  std::filesystem::path symbolsPath;      // where the symbols are saved
+  std::filesystem::path symbolsLoadPath;  // where they are read at start
+  std::filesystem::path helpPath;
+};
+
+// The directory of a program file: its path up to its last separator, which is
+// dropped; a path without a separator stays whole.
+std::filesystem::path ProgramDirectory(const std::filesystem::path& programFile);
+
+// The running program's file, or empty when the system does not tell.
+std::filesystem::path RunningProgramFile();
+
+// A file named strName in the program's directory ("/symbols.txt" for the root).
+std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
+                                    std::string_view strName);
+
+// The files of a program in programDir, with the user's data directory taken from the
+// environment (XDG_DATA_HOME, HOME).
+TalloFiles FindTalloFiles(const std::filesystem::path& programDir);

@@ -1,0 +1,219 @@
+// Reading and atomically replacing files through POSIX descriptors. The C library's
+// wide-character functions are not used: wchar_t is 32 bits here and they would apply
+// the locale's encoding, while Tallo's files are UTF-16LE byte for byte.
+#include "symbols/text_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Temporary files are ".<name>.tallo-" and TEMP_SUFFIX_LEN letters of TEMP_ALPHABET, so
+// that the clean-up after a save can tell them from anybody else's hidden files.
+constexpr std::string_view TEMP_MARK = ".tallo-";
+constexpr std::string_view TEMP_ALPHABET = "abcdefghijklmnopqrstuvwxyz012345";
+constexpr std::size_t TEMP_SUFFIX_LEN = 8;
+// A save takes milliseconds; a temporary file this old belongs to a save that died.
+constexpr std::time_t STALE_SECONDS = 60;
+// More links than this in a row are taken as a loop.
+constexpr int MAX_LINKS = 40;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Reads into bytes until the end of the file or nMaxBytes.
+std::error_code ReadAll(int fd, std::size_t nCapacity, std::size_t nMaxBytes,
+                        std::vector<unsigned char>& bytes) {
+  bytes.resize(std::min(nCapacity, nMaxBytes));
+  std::size_t nRead = 0;
+  while (nRead < nMaxBytes) {
+    if (nRead == bytes.size()) bytes.resize(std::min(2 * bytes.size(), nMaxBytes));
+    const ssize_t n = ::read(fd, bytes.data() + nRead, bytes.size() - nRead);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) break;
+    nRead += static_cast<std::size_t>(n);
+  }
+  bytes.resize(nRead);
+  return {};
+}
+
+bool WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
+  while (nBytes > 0) {
+    const ssize_t n = ::write(fd, p, nBytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    nBytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file that a path finally names, its symbolic links followed; empty for a loop.
+// A dangling link gives the path it points to, where the save then creates the file.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+  for (int nLinks = 0; nLinks <= MAX_LINKS; ++nLinks) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return {};
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return {};
+}
+
+// Creates the directory and the missing ones above it, each readable by the user only,
+// as a new data directory should be.
+bool CreateDirectories(const std::filesystem::path& dir) {
+  struct stat st {};
+  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return true;
+  if (dir.has_relative_path() && dir.parent_path() != dir && !CreateDirectories(dir.parent_path()))
+    return false;
+  return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool IsTempName(std::string_view name) {
+  if (name.size() < 1 + TEMP_MARK.size() + TEMP_SUFFIX_LEN || name[0] != '.') return false;
+  const std::string_view suffix = name.substr(name.size() - TEMP_SUFFIX_LEN);
+  return name.substr(name.size() - TEMP_SUFFIX_LEN - TEMP_MARK.size(), TEMP_MARK.size()) ==
+             TEMP_MARK &&
+         suffix.find_first_not_of(TEMP_ALPHABET) == std::string_view::npos;
+}
+
+// Creates a new file beside the target, so that the rename over it stays within one file
+// system. The suffix mixes the process id and the clock; O_EXCL makes a clash fail, and
+// then the next suffix is tried.
+int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+  static std::uint64_t s_nCounter = 0;
+  std::string strBase(1, '.');
+  strBase += target.filename().string();
+  strBase += TEMP_MARK;
+  for (int nTry = 0; nTry < 100; ++nTry) {
+    const auto nTicks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t nMix = (nTicks ^ (static_cast<std::uint64_t>(::getpid()) << 40)) +
+                         0x9E3779B97F4A7C15ull * ++s_nCounter;
+    std::string strSuffix;
+    for (std::size_t i = 0; i < TEMP_SUFFIX_LEN; ++i, nMix >>= 5)
+      strSuffix += TEMP_ALPHABET[nMix & 31];
+    tempPath = target.parent_path() / (strBase + strSuffix);
+    // 0666 lets the umask decide, as for any new file the program creates.
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Removes our own temporary files in dir that are older than STALE_SECONDS. Best effort:
+// a file that cannot be examined or removed is left alone.
+void RemoveStaleTempFiles(const std::filesystem::path& dir) {
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  DIR* pDir = ::fdopendir(dirFd);
+  if (pDir == nullptr) {
+    ::close(dirFd);
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* pEntry = ::readdir(pDir)) {
+    if (!IsTempName(pEntry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (now - st.st_mtime < STALE_SECONDS) continue;
+    ::unlinkat(dirFd, pEntry->d_name, 0);
+  }
+  ::closedir(pDir);
+}
+
+// Makes the rename itself durable. A directory that cannot be opened (no read
+// permission) or whose file system cannot sync directories (EINVAL) is left to the
+// file system: the rename has been done and the file's own data are on disk.
+bool SyncDirectory(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return bOk;
+}
+
+}  // namespace
+
+std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMaxBytes,
+                              std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  // Opened without waiting, so that a FIFO without a writer cannot block the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const std::error_code error = LastError();
+    ::close(fd);
+    return error;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::make_error_code(std::errc::is_a_directory);
+  }
+  // A FIFO or pipe whose writer is there gives its data as it comes; without a writer a
+  // read ends at once. A device stays non-blocking: one with nothing to give fails with
+  // the reason instead of waiting.
+  if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // One byte beyond the size, so that a regular file ends in the second read without
+  // growing the buffer.
+  const std::size_t nCapacity =
+      S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 64 * 1024;
+  const std::error_code error = ReadAll(fd, nCapacity, nMaxBytes, bytes);
+  ::close(fd);
+  if (error) bytes.clear();
+  return error;
+}
+
+bool IsMissingFile(std::error_code error) {
+  return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
+  const std::filesystem::path target = FollowLinks(path);
+  if (target.empty() || target.filename().empty()) return false;
+  const std::filesystem::path dir = target.parent_path();
+  if (!CreateDirectories(dir)) return false;
+
+  std::filesystem::path tempPath;
+  const int fd = CreateTempFile(target, tempPath);
+  if (fd < 0) return false;
+
+  // The new file keeps the permissions of the one it replaces. Best effort: a file
+  // owned by someone else cannot pass its owner on through a rename anyway.
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+
+  bool bOk = WriteAll(fd, bytes.data(), bytes.size());
+  bOk = bOk && ::fsync(fd) == 0;
+  bOk = (::close(fd) == 0) && bOk;
+  bOk = bOk && ::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (!bOk) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
+  RemoveStaleTempFiles(syncDir);
+  return SyncDirectory(syncDir);
+}
+
+bool IsWritableDirectory(const std::filesystem::path& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}

@@ -1,0 +1,40 @@
+// Tallo's files on disk: reading one whole, and replacing one without ever losing it.
+//
+// This is the only place that talks to the operating system about files (POSIX calls:
+// open, read, fsync, rename), so that the file formats above it stay standard C++.
+//
+// Offers:
+//   - ReadFileBytes: a file's first bytes, opened once; never waits on a FIFO that has no
+//     writer or on a device that has nothing to give
+//   - ReplaceFile: new content for a file through a temporary file beside it, synced and
+//     renamed over it; a symbolic link stays a link and its target gets the content
+//   - IsMissingFile: whether a read failed only because the file is not there
+//   - IsWritableDirectory: whether this process may create files in a directory
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <system_error>
+#include <vector>
+
+// Reads the file from its start up to its end or nMaxBytes, into bytes. The reason
+// when it cannot be opened or read (a directory gives EISDIR); bytes then holds nothing.
+std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMaxBytes,
+                              std::vector<unsigned char>& bytes);
+
+// True when the error says the file, or a directory on its way, does not exist.
+bool IsMissingFile(std::error_code error);
+
+// Replaces the content of the file at path (following symbolic links) by bytes. The
+// new content goes to a hidden temporary file in the same directory, is synced, keeps
+// the former file's permissions and is renamed over it, so the former file stays whole
+// until the new one is complete. Missing directories on the way are created, private to
+// the user. A successful save also removes temporary files that an earlier save left in
+// that directory more than a minute ago (a save that was killed). False when anything
+// fails, leaving the former file as it was, except after a failed sync of the
+// directory, when the rename has been done but may not be durable.
+bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+
+// True when this process may create files in the directory.
+bool IsWritableDirectory(const std::filesystem::path& dir);

@@ -1,0 +1,141 @@
+// "Save" and "Load" through the real window, with the file dialog answered by a script.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <QFile>
+
+#include "files_test_support.h"
+#include "platform/file_dialog.h"
+#include "tests/app/keypad_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SAVE_FLAG = 23;
+constexpr int LOAD_FLAG = 24;
+
+class ExpressionCommandsTest : public KeypadTest {
+ protected:
+  fs::path FilePath(const char* pszName) const {
+    return fs::path(QFile::encodeName(m_dir.filePath(QString::fromLatin1(pszName))).toStdString());
+  }
+  void Type(const QString& strText) {
+    QTest::keyClicks(Field(), strText);
+    QCoreApplication::processEvents();
+  }
+  // Taps the key with the file dialog answered by path (empty: cancelled).
+  void TapWithFile(int nId, const fs::path& path) {
+    if (path.empty())
+      m_script.CancelFileDialog();
+    else
+      m_script.AnswerFileDialog(QFile::decodeName(path.c_str()));
+    Tap(nId);
+  }
+};
+
+TEST_F(ExpressionCommandsTest, SaveWritesTheFieldsTextAndLoadBringsItBack) {
+  Type(QStringLiteral("2+3"));
+  const fs::path path = FilePath("sum.txt");
+  TapWithFile(IDC_KEY_SAVE, path);
+  EXPECT_EQ(ReadBytes(path), std::string("\xFF\xFE\x32\0\x2B\0\x33\0", 8));
+  ASSERT_EQ(m_script.m_aFileDialogs.size(), 1u);
+  EXPECT_FALSE(m_script.m_aFileDialogs[0].bOpen);
+  EXPECT_EQ(m_script.m_aFileDialogs[0].strFilter, QStringLiteral("Text Files (*.txt)|*.txt||"));
+  EXPECT_EQ(m_dlg.m_abPressed[SAVE_FLAG], 1);
+  EXPECT_EQ(GetFocus(), Field());
+  EXPECT_TRUE(m_aMessages.isEmpty());
+
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "5");
+  Tap(IDC_KEY_CLEAR);
+  Type(QStringLiteral("9"));
+  TapWithFile(IDC_KEY_LOAD, path);
+  EXPECT_EQ(Field()->toPlainText(), "2+3");
+  EXPECT_EQ(ResultLine()->text(), "");
+  EXPECT_TRUE(m_script.m_aFileDialogs[1].bOpen);
+  EXPECT_EQ(m_dlg.m_abPressed[LOAD_FLAG], 1);
+  EXPECT_EQ(GetFocus(), Field());
+
+  // An empty expression is the mark alone, and loading it empties the field and result.
+  Tap(IDC_KEY_EQUALS);
+  Tap(IDC_KEY_CLEAR);
+  TapWithFile(IDC_KEY_SAVE, FilePath("empty.txt"));
+  EXPECT_EQ(ReadBytes(FilePath("empty.txt")), kMark);
+  Type(QStringLiteral("1"));
+  Tap(IDC_KEY_EQUALS);
+  TapWithFile(IDC_KEY_LOAD, FilePath("empty.txt"));
+  EXPECT_EQ(Field()->toPlainText(), "");
+  EXPECT_EQ(ResultLine()->text(), "");
+}
+
+TEST_F(ExpressionCommandsTest, LoadShowsALongTextWholeAndSaveWritesItWhole) {
+  const std::u16string strLong = std::u16string(150, u'1') + u"+" + std::u16string(149, u'2');
+  WriteBytes(FilePath("long.txt"), kMark + Utf16Le(strLong) + Utf16Le(std::u16string(800, u'9')));
+  TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
+  EXPECT_EQ(Field()->toPlainText().size(), 1024);
+  Tap(IDC_KEY_CLEAR);
+
+  WriteBytes(FilePath("long.txt"), kMark + Utf16Le(strLong));
+  TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
+  EXPECT_EQ(Field()->toPlainText(), QString::fromStdU16String(strLong));
+  m_aMessages.clear();
+  TapWithFile(IDC_KEY_SAVE, FilePath("copy.txt"));
+  EXPECT_EQ(ReadBytes(FilePath("copy.txt")), kMark + Utf16Le(strLong));
+}
+
+TEST_F(ExpressionCommandsTest, CancelChangesNothing) {
+  Type(QStringLiteral("7"));
+  Tap(IDC_KEY_EQUALS);
+  m_dlg.m_abPressed.fill(0);
+  for (const int nId : {IDC_KEY_SAVE, IDC_KEY_LOAD}) {
+    TapWithFile(nId, {});
+    EXPECT_EQ(Field()->toPlainText(), "7");
+    EXPECT_EQ(ResultLine()->text(), "7");
+    EXPECT_FALSE(AnyFlagSet());
+    EXPECT_TRUE(m_aMessages.isEmpty());
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(FilePath("")), fs::directory_iterator()), 0);
+}
+
+TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
+  Type(QStringLiteral("6*7"));
+  Tap(IDC_KEY_EQUALS);
+  TapWithFile(IDC_KEY_LOAD, FilePath("missing.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot read file!"});
+  EXPECT_EQ(Field()->toPlainText(), "6*7");
+  EXPECT_EQ(ResultLine()->text(), "42");
+  EXPECT_EQ(m_dlg.m_abPressed[LOAD_FLAG], 1);
+  EXPECT_EQ(GetFocus(), Field());
+
+  m_aMessages.clear();
+  fs::create_directory(FilePath("folder.txt"));
+  TapWithFile(IDC_KEY_SAVE, FilePath("folder.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!"});
+  EXPECT_TRUE(fs::is_directory(FilePath("folder.txt")));
+  EXPECT_EQ(m_dlg.m_abPressed[SAVE_FLAG], 1);
+}
+
+// A save that fails part-way (the disk full, here a limit on the file size) says so and
+// leaves the file it would have replaced as it was.
+TEST_F(ExpressionCommandsTest, SaveThatFailsPartWayKeepsTheFormerFile) {
+  const fs::path path = FilePath("kept.txt");
+  WriteBytes(path, kMark + Utf16Le(u"1+1"));
+  Type(QStringLiteral("123456789"));
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{8, previous.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  TapWithFile(IDC_KEY_SAVE, path);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!"});
+  EXPECT_EQ(ReadBytes(path), kMark + Utf16Le(u"1+1"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(FilePath("")), fs::directory_iterator()), 1);
+}
+
+}  // namespace
