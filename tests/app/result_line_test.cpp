@@ -123,10 +123,11 @@ TEST_F(ResultLineTest, FocusTimerLeavesAnOpenMenuAlone) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
 }
 
-// A lone 61-digit number evaluates to a 61-digit result.
+// The engine's answers stay within 31 units, so a result too long for the line is put
+// there directly, as a longer answer of a later engine would be shown.
 TEST_F(ResultLineTest, LongResultIsCutVisiblyButKeptWholeAndNeverBlocksTyping) {
-  const QString strNumber(61, u'7');
-  Evaluate(strNumber);
+  m_dlg.m_strResult = QString(61, u'7');
+  m_dlg.UpdateData(false);
   const QString strResult = ResultLine()->text();
   ASSERT_EQ(strResult.size(), 61);
   auto* pLine = static_cast<CStaticWidget*>(ResultLine());
