@@ -29,6 +29,7 @@ TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
   SetField(QStringLiteral("2+3*4"), 5, 5);
   m_dlg.m_abPressed.fill(0);
   QTest::keyClick(Field(), c.key, c.modifiers);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), c.strField);
   EXPECT_EQ(ResultLine()->text(), c.strResult);
   EXPECT_EQ(m_aMessages.size(), c.bMessage ? 1 : 0);
@@ -81,6 +82,7 @@ TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
 
   QTest::keyClicks(Field(), QStringLiteral("*4"));
   QTest::keyClick(Field(), Qt::Key_Escape);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), "");
   QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Field()->toPlainText(), "2+3*4");
