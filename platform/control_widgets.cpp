@@ -115,6 +115,16 @@ void CButtonWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
+// Return presses the focused button, as it does where the focused button is the default.
+void CButtonWidget::keyPressEvent(QKeyEvent* pEvent) {
+  const bool bReturn = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+  if (bReturn && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(pEvent);
+}
+
 CStaticWidget::CStaticWidget(const QString& strText, std::uint32_t nStyle, QWidget* pParent)
     : QLabel(strText, pParent), m_bEndEllipsis((nStyle & SS_ENDELLIPSIS) != 0) {
   setTextFormat(Qt::PlainText);

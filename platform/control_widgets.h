@@ -38,6 +38,7 @@ class CButtonWidget : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* pEvent) override;
+  void keyPressEvent(QKeyEvent* pEvent) override;
 
  private:
   std::uint32_t m_nStyle;

@@ -60,6 +60,17 @@ TEST_F(KeypadTest, TypedKeysFollowTheFieldsLimit) {
   EXPECT_EQ(Field()->toPlainText(), QString(MAX_EXPRESSION - 1, u'1') + u'2');
 }
 
+// A key reached with Tab is pressed by Return or Space, as a focused button is.
+TEST_F(KeypadTest, ReturnOrSpacePressesTheKeyThatHasTheFocus) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    Key(1012)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Key(1012), key);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Field()->hasFocus());
+  }
+  EXPECT_EQ(Field()->toPlainText(), "22");
+}
+
 // A paste is cut at the limit, as far as it fits, wherever the caret stands.
 TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
   QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
