@@ -139,8 +139,10 @@ bool CStaticWidget::IsElided() const {
   return m_bEndEllipsis && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
 
+// An empty text leaves the clipboard as it was.
 void CStaticWidget::CopyText() const {
-  QGuiApplication::clipboard()->setText(!IsElided() && hasSelectedText() ? selectedText() : text());
+  const QString strCopied = !IsElided() && hasSelectedText() ? selectedText() : text();
+  if (!strCopied.isEmpty()) QGuiApplication::clipboard()->setText(strCopied);
 }
 
 bool CStaticWidget::event(QEvent* pEvent) {
