@@ -52,6 +52,7 @@ TEST_F(ModalScriptTest, ASecondaryDialogIsOpenWhileTheTestActsOnIt) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_strEdit, "12");
   EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.parentWidget(), nullptr);  // owned for the run only
 
   // Escape in the dialog is the Cancel of a real key press.
   CTestDlg second;
