@@ -27,9 +27,10 @@
 //     handling leaves the position alone; the wheel over the dialog acts as on the bar (a
 //     line per turn, then SB_ENDSCROLL). GetClientRect (the bar excluded), ScrollWindowEx
 //     with SW_SCROLLCHILDREN (moves every control), UpdateWindow (repaints at once)
-//   - SetIcon, CenterWindow, IsForeground (active, with no other modal window open)
+//   - CenterWindow, IsForeground (active, with no other modal window open)
 // Does not offer: a horizontal scroll bar, scrolling of pixels without the children,
-// scroll or clip rectangles, other window messages, or a message map per control class.
+// scroll or clip rectangles, window messages other than those above, or notifications
+// reflected back to the control that sent them. The window icon is Qt's own setWindowIcon.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // dialogs, owned by the main window; the main window itself; the program's directory.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -123,6 +125,7 @@ struct FilterCase {
   const char* pszName;
   QString strFilter;
   QStringList aShown;
+  friend void PrintTo(const FilterCase& c, std::ostream* pStream) { *pStream << c.pszName; }
 };
 
 class FileDialogFilterTest : public ::testing::TestWithParam<FilterCase> {};
