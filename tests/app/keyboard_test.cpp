@@ -83,8 +83,8 @@ TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
   EXPECT_EQ(Field()->toPlainText(), "123" + QString(MAX_EXPRESSION - 3, u'0'));
 }
 
-// "C" and Escape clear the field as an edit of it, which Ctrl+Z takes back.
-TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
+// "C", Escape and "Del" change the field as edits of it, which Ctrl+Z takes back.
+TEST_F(KeypadTest, UndoTakesBackClearAndDel) {
   SetField(QStringLiteral("2+3"), 3, 3);
   Tap(IDC_KEY_CLEAR);
   EXPECT_EQ(Field()->toPlainText(), "");
@@ -95,6 +95,12 @@ TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
   QTest::keyClick(Field(), Qt::Key_Escape);
   QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), "");
+  QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "2+3*4");
+
+  m_dlg.m_editExpression.SetSel(3, 3);
+  Tap(IDC_KEY_DEL);
+  EXPECT_EQ(Field()->toPlainText(), "2+*4");
   QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Field()->toPlainText(), "2+3*4");
 }
