@@ -68,8 +68,10 @@ void CKeypadDlg::OnButtonDel(const KeypadKey& key) {
   int nEnd = 0;
   m_editExpression.GetSel(nStart, nEnd);
   if (nStart > 0 && nStart <= m_strExpression.size()) {
+    // Deleted as an edit of the field, so that Ctrl+Z brings the character back.
+    m_editExpression.SetSel(nStart - 1, nStart);
+    m_editExpression.ReplaceSel(QString());
     m_strExpression.remove(nStart - 1, 1);
-    UpdateData(false);
     m_editExpression.SetSel(nStart - 1, nEnd - 1);
     m_editExpression.ScrollCaret();
   }

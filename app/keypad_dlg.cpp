@@ -87,15 +87,24 @@ bool CKeypadDlg::OnInitDialog() {
   return true;
 }
 
-void CKeypadDlg::OnCommand(int nId) {
+// The dialog's wiring. Every key of the keypad goes to its row of the keypad table.
+const MessageMapEntry CKeypadDlg::MESSAGE_MAP[] = {
+    {IDC_KEY_SAVE, IDC_KEY_EQUALS, BN_CLICKED, &CKeypadDlg::OnKey},
+    {IDC_EXPRESSION, EN_CHANGE, &CKeypadDlg::OnChangeExpression},
+};
+
+std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
+
+void CKeypadDlg::OnKey(int nId) {
   for (const KeypadKey& key : KEYPAD) {
     if (key.nId == nId) {
       (this->*key.pfnCommand)(key);
       return;
     }
   }
-  CDialog::OnCommand(nId);
 }
+
+void CKeypadDlg::OnChangeExpression() {}
 
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.

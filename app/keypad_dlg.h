@@ -42,7 +42,6 @@ class CKeypadDlg : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   bool PreTranslateMessage(const Message& msg) override;
   bool OnInitDialog() override;
-  void OnCommand(int nId) override;
   const QBrush& OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor) override;
   void OnTimer(unsigned nIdEvent) override;
 
@@ -65,9 +64,13 @@ class CKeypadDlg : public CDialog {
   QIcon m_hIcon;
 
  protected:
+  std::span<const MessageMapEntry> GetMessageMap() const override;
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
+  static const MessageMapEntry MESSAGE_MAP[];
+  void OnKey(int nId);
+  void OnChangeExpression();
   bool TypedTextFits(const QString& strTyped);
   bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);

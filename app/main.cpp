@@ -18,8 +18,7 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
           "Usage: %s [Qt options]\n"
           "Tallo, a small desktop calculator: type or tap an expression, then \"=\".\n"
           "  -h, --help     show this help and exit\n"
-          "  --version      show the version and exit\n"
-          "The symbols file symbols.txt and the help file help.txt are beside the program.\n",
+          "  --version      show the version and exit\n",
           argv[0]);
       return true;
     }

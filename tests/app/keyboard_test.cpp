@@ -31,6 +31,7 @@ TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
   // Save writes this new file; Load finds none and says so.
   m_script.AnswerFileDialog(m_dir.filePath(QStringLiteral("new.txt")));
   QTest::keyClick(Field(), c.key, c.modifiers);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), c.strField);
   EXPECT_EQ(ResultLine()->text(), c.strResult);
   EXPECT_EQ(m_aMessages.size(), c.bMessage ? 1 : 0);
@@ -61,6 +62,17 @@ TEST_F(KeypadTest, TypedKeysFollowTheFieldsLimit) {
   EXPECT_EQ(Field()->toPlainText(), QString(MAX_EXPRESSION - 1, u'1') + u'2');
 }
 
+// A key reached with Tab is pressed by Return or Space, as a focused button is.
+TEST_F(KeypadTest, ReturnOrSpacePressesTheKeyThatHasTheFocus) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    Key(1012)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Key(1012), key);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Field()->hasFocus());
+  }
+  EXPECT_EQ(Field()->toPlainText(), "22");
+}
+
 // A paste is cut at the limit, as far as it fits, wherever the caret stands.
 TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
   QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
@@ -73,8 +85,8 @@ TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
   EXPECT_EQ(Field()->toPlainText(), "123" + QString(MAX_EXPRESSION - 3, u'0'));
 }
 
-// "C" and Escape clear the field as an edit of it, which Ctrl+Z takes back.
-TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
+// "C", Escape and "Del" change the field as edits of it, which Ctrl+Z takes back.
+TEST_F(KeypadTest, UndoTakesBackClearAndDel) {
   SetField(QStringLiteral("2+3"), 3, 3);
   Tap(IDC_KEY_CLEAR);
   EXPECT_EQ(Field()->toPlainText(), "");
@@ -83,7 +95,14 @@ TEST_F(KeypadTest, UndoBringsTheClearedTextBack) {
 
   QTest::keyClicks(Field(), QStringLiteral("*4"));
   QTest::keyClick(Field(), Qt::Key_Escape);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), "");
+  QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "2+3*4");
+
+  m_dlg.m_editExpression.SetSel(3, 3);
+  Tap(IDC_KEY_DEL);
+  EXPECT_EQ(Field()->toPlainText(), "2+*4");
   QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Field()->toPlainText(), "2+3*4");
 }

@@ -73,11 +73,16 @@ TEST_F(ResultLineTest, MenuCopiesTheResultOrItsSelectedPart) {
   EXPECT_EQ(Clipboard(), "125");
 }
 
-TEST_F(ResultLineTest, MenuOfAnEmptyResultHasNothingToCopy) {
+// With no result, what the user copied before stays on the clipboard.
+TEST_F(ResultLineTest, EmptyResultHasNothingToCopy) {
   QMenu* pMenu = OpenMenu();
   ASSERT_NE(pMenu, nullptr);
   EXPECT_FALSE(pMenu->actions().front()->isEnabled());
   pMenu->close();
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "kept");
 }
 
 struct CopyCase {
