@@ -75,15 +75,24 @@ bool CKeypadDlg::OnInitDialog() {
   return true;
 }
 
-void CKeypadDlg::OnCommand(int nId) {
+// The dialog's wiring. Every key of the keypad goes to its row of the keypad table.
+const MessageMapEntry CKeypadDlg::MESSAGE_MAP[] = {
+    {IDC_KEY_SAVE, IDC_KEY_EQUALS, BN_CLICKED, &CKeypadDlg::OnKey},
+    {IDC_EXPRESSION, EN_CHANGE, &CKeypadDlg::OnChangeExpression},
+};
+
+std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
+
+void CKeypadDlg::OnKey(int nId) {
   for (const KeypadKey& key : KEYPAD) {
     if (key.nId == nId) {
       (this->*key.pfnCommand)(key);
       return;
     }
   }
-  CDialog::OnCommand(nId);
 }
+
+void CKeypadDlg::OnChangeExpression() {}
 
 // Reads the key's style and sends it back without the default-button bit, redrawn.
 void CKeypadDlg::ClearDefaultButtonStyle(CButton& key) {

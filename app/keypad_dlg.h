@@ -39,7 +39,6 @@ class CKeypadDlg : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   bool PreTranslateMessage(const Message& msg) override;
   bool OnInitDialog() override;
-  void OnCommand(int nId) override;
   const QBrush& OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor) override;
   void OnTimer(unsigned nIdEvent) override;
 
@@ -61,7 +60,13 @@ class CKeypadDlg : public CDialog {
   QString m_strResult;
   QIcon m_hIcon;
 
+ protected:
+  std::span<const MessageMapEntry> GetMessageMap() const override;
+
  private:
+  static const MessageMapEntry MESSAGE_MAP[];
+  void OnKey(int nId);
+  void OnChangeExpression();
   void OnButtonType(const KeypadKey& key);
   void OnButtonClear(const KeypadKey& key);
   void OnButtonDel(const KeypadKey& key);

@@ -1,4 +1,4 @@
-// Control wrappers over the platform's widgets.
+// Control wrappers over the platform's widgets, each checked against the control it works.
 #include "platform/controls.h"
 
 #include <QApplication>
@@ -6,62 +6,161 @@
 
 #include "platform/control_widgets.h"
 
+namespace {
+
+template <class TWidget>
+TWidget* As(QWidget* pWidget) {
+  return dynamic_cast<TWidget*>(pWidget);
+}
+
+// The widget as the kind a wrapper needs; binding checks it, and so does every use.
+template <class TWidget>
+TWidget& Checked(QWidget& widget, const CWnd& wnd) {
+  if (auto* pWidget = dynamic_cast<TWidget*>(&widget)) return *pWidget;
+  StopOnControl(&widget, ControlId(&widget),
+                QStringLiteral("this control is not %1").arg(QLatin1String(wnd.KindName())));
+}
+
+}  // namespace
+
+QWidget& CWnd::Widget() const {
+  if (!m_pWidget) StopOnControl(nullptr, 0, QStringLiteral("a wrapper is used before it is bound"));
+  return *m_pWidget;
+}
+
+bool CWnd::Accepts(const QWidget* pWidget) const {
+  return dynamic_cast<const QPlainTextEdit*>(pWidget) || dynamic_cast<const QLineEdit*>(pWidget) ||
+         dynamic_cast<const QLabel*>(pWidget) || dynamic_cast<const QAbstractButton*>(pWidget);
+}
+
 QString CWnd::GetWindowText() const {
-  if (auto* pEdit = qobject_cast<QPlainTextEdit*>(m_pWidget)) return pEdit->toPlainText();
-  if (auto* pLabel = qobject_cast<QLabel*>(m_pWidget)) return pLabel->text();
-  if (auto* pButton = qobject_cast<QAbstractButton*>(m_pWidget)) return pButton->text();
-  return m_pWidget->windowTitle();
+  QWidget& widget = Widget();
+  if (auto* pEdit = As<QPlainTextEdit>(&widget)) return pEdit->toPlainText();
+  if (auto* pLine = As<QLineEdit>(&widget)) return pLine->text();
+  if (auto* pLabel = As<QLabel>(&widget)) return pLabel->text();
+  if (auto* pButton = As<QAbstractButton>(&widget)) return pButton->text();
+  StopOnControl(&widget, ControlId(&widget), QStringLiteral("this control has no text"));
 }
 
 void CWnd::SetWindowText(const QString& strText) {
   if (GetWindowText() == strText) return;
-  if (auto* pEdit = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+  QWidget& widget = Widget();
+  if (auto* pEdit = As<QPlainTextEdit>(&widget)) {
     pEdit->setPlainText(strText);
-  } else if (auto* pLabel = qobject_cast<QLabel*>(m_pWidget)) {
+  } else if (auto* pLine = As<QLineEdit>(&widget)) {
+    pLine->setText(strText);
+  } else if (auto* pLabel = As<QLabel>(&widget)) {
     pLabel->setText(strText);
-  } else if (auto* pButton = qobject_cast<QAbstractButton*>(m_pWidget)) {
+  } else if (auto* pButton = As<QAbstractButton>(&widget)) {
     pButton->setText(strText);
-  } else {
-    m_pWidget->setWindowTitle(strText);
   }
 }
 
-void CWnd::SetFocus() { m_pWidget->setFocus(Qt::OtherFocusReason); }
+void CWnd::SetFocus() { Widget().setFocus(Qt::OtherFocusReason); }
 
-void CWnd::SetAccessibleName(const QString& strName) { m_pWidget->setAccessibleName(strName); }
+void CWnd::SetAccessibleName(const QString& strName) { Widget().setAccessibleName(strName); }
+
+bool CButton::Accepts(const QWidget* pWidget) const {
+  return dynamic_cast<const CButtonWidget*>(pWidget);
+}
 
 std::uint32_t CButton::GetStyle() const {
-  const auto* pButton = static_cast<const CButtonWidget*>(GetWidget());
-  return (pButton->Style() & ~BUTTON_STYLE_MASK) | (pButton->isDefault() ? BS_DEFPUSHBUTTON : 0);
+  const auto& button = Checked<CButtonWidget>(Widget(), *this);
+  return (button.Style() & ~BUTTON_STYLE_MASK) | (button.isDefault() ? BS_DEFPUSHBUTTON : 0);
 }
 
 // A Qt dialog gives a focused auto-default button the default look, as the dialog manager
 // does with the default push-button style; clearing the style turns both off.
 void CButton::SetButtonStyle(std::uint32_t nStyle, bool bRedraw) {
-  auto* pButton = static_cast<CButtonWidget*>(GetWidget());
+  auto& button = Checked<CButtonWidget>(Widget(), *this);
   const bool bDefault = (nStyle & BS_DEFPUSHBUTTON) != 0;
-  pButton->setAutoDefault(bDefault);
-  pButton->setDefault(bDefault);
-  if (bRedraw) pButton->update();
+  button.setAutoDefault(bDefault);
+  button.setDefault(bDefault);
+  if (bRedraw) button.update();
+}
+
+bool CStatic::Accepts(const QWidget* pWidget) const {
+  return dynamic_cast<const CStaticWidget*>(pWidget);
+}
+
+bool CEdit::Accepts(const QWidget* pWidget) const {
+  return dynamic_cast<const CEditWidget*>(pWidget) || dynamic_cast<const CLineEditWidget*>(pWidget);
 }
 
 void CEdit::GetSel(int& nStart, int& nEnd) const {
-  const QTextCursor cursor = static_cast<const QPlainTextEdit*>(GetWidget())->textCursor();
+  QWidget& widget = Widget();
+  if (auto* pLine = As<CLineEditWidget>(&widget)) {
+    nStart = pLine->hasSelectedText() ? pLine->selectionStart() : pLine->cursorPosition();
+    nEnd = pLine->hasSelectedText() ? pLine->selectionEnd() : pLine->cursorPosition();
+    return;
+  }
+  const QTextCursor cursor = Checked<CEditWidget>(widget, *this).textCursor();
   nStart = cursor.selectionStart();
   nEnd = cursor.selectionEnd();
 }
 
+// The caret ends at nEnd, as the classic edit puts it.
 void CEdit::SetSel(int nStart, int nEnd) {
-  auto* pEdit = static_cast<QPlainTextEdit*>(GetWidget());
-  QTextCursor cursor = pEdit->textCursor();
+  QWidget& widget = Widget();
+  if (auto* pLine = As<CLineEditWidget>(&widget)) {
+    pLine->setSelection(nStart, nEnd - nStart);
+    if (nStart == nEnd) pLine->setCursorPosition(nEnd);
+    return;
+  }
+  auto& edit = Checked<CEditWidget>(widget, *this);
+  QTextCursor cursor = edit.textCursor();
   cursor.setPosition(nStart);
   cursor.setPosition(nEnd, QTextCursor::KeepAnchor);
-  pEdit->setTextCursor(cursor);
+  edit.setTextCursor(cursor);
 }
 
-void CEdit::ScrollCaret() { static_cast<QPlainTextEdit*>(GetWidget())->ensureCursorVisible(); }
+// A one-line edit always keeps its caret in view.
+void CEdit::ScrollCaret() {
+  QWidget& widget = Widget();
+  if (As<CLineEditWidget>(&widget)) return;
+  Checked<CEditWidget>(widget, *this).ensureCursorVisible();
+}
 
-void CEdit::SetLimitText(int nMax) { static_cast<CEditWidget*>(GetWidget())->SetLimit(nMax); }
+void CEdit::SetLimitText(int nMax) {
+  QWidget& widget = Widget();
+  if (!SetEditLimit(&widget, nMax)) Checked<CEditWidget>(widget, *this);
+}
+
+bool CListCtrl::Accepts(const QWidget* pWidget) const {
+  return dynamic_cast<const CListViewWidget*>(pWidget);
+}
+
+CListViewWidget& CListCtrl::List() const { return Checked<CListViewWidget>(Widget(), *this); }
+
+int CListCtrl::InsertColumn(int nCol, const QString& strHeading, int nFormat, int nWidth) {
+  return List().InsertColumn(nCol, strHeading, nFormat, nWidth);
+}
+
+bool CListCtrl::SetColumn(int nCol, int nFormat, int nWidth, const QString& strHeading) {
+  return List().SetColumn(nCol, nFormat, nWidth, strHeading);
+}
+
+int CListCtrl::InsertItem(int nItem, const QString& strText, unsigned nState, unsigned nStateMask) {
+  return List().InsertItem(nItem, strText, nState, nStateMask);
+}
+
+bool CListCtrl::SetItemText(int nItem, int nSubItem, const QString& strText) {
+  return List().SetItemText(nItem, nSubItem, strText);
+}
+
+QString CListCtrl::GetItemText(int nItem, int nSubItem) const {
+  return List().GetItemText(nItem, nSubItem);
+}
+
+unsigned CListCtrl::GetItemState(int nItem, unsigned nMask) const {
+  return List().GetItemState(nItem, nMask);
+}
+
+int CListCtrl::GetSelectionMark() const { return List().GetSelectionMark(); }
+
+bool CListCtrl::DeleteItem(int nItem) { return List().DeleteItem(nItem); }
+
+int CListCtrl::GetItemCount() const { return List().topLevelItemCount(); }
 
 QWidget* GetFocus() { return QApplication::focusWidget(); }
 

@@ -1,12 +1,21 @@
 // Wrappers that a dialog binds to its controls by id.
 //
 // Offers:
-//   - CWnd: the control's window, its text, focus, its accessible name
+//   - CWnd: the control's window, its text (edits of both kinds, static texts, buttons),
+//     focus, its accessible name; Accepts says which controls a wrapper can be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
 //   - CStatic: a static text (its text can be selected and copied)
-//   - CEdit: the selection (read, set), scrolling the caret into view, a text limit
+//   - CEdit: a one-line or a multi-line edit: the selection (read, set), scrolling the caret
+//     into view, a text limit
+//   - CListCtrl: a report-view list: columns (insert; set format, width in pixels and
+//     heading), rows (insert at an index with a selected state; set and read a cell's text;
+//     read the selected state; delete; count), the selection mark (the row the user last
+//     tapped, -1 when none; it follows its row when rows before it come and go)
 //   - GetFocus: the window that has the input focus
 //   - PostCharMessage: a typed character, queued to a window, handled after the caller returns
+// An operation on a wrapper that is not bound, or the text of a control that has none, stops
+// the program with a message naming the control. Does not offer: sorting, icons, item data,
+// editing labels in place, or views of a list other than the report view.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +25,30 @@
 #include "platform/dialog_template.h"
 
 class QWidget;
+class CListViewWidget;
+
+inline constexpr unsigned LVIS_SELECTED = 0x0002;
+inline constexpr int LVCFMT_LEFT = 0;
+inline constexpr int LVCFMT_RIGHT = 1;
+inline constexpr int LVCFMT_CENTER = 2;
 
 class CWnd {
  public:
+  virtual ~CWnd() = default;
   QWidget* GetWidget() const { return m_pWidget; }
   void Attach(QWidget* pWidget) { m_pWidget = pWidget; }
+  // Whether this wrapper can work the control, and what it needs when it cannot.
+  virtual bool Accepts(const QWidget* pWidget) const;
+  virtual const char* KindName() const { return "a control with a text"; }
+
   QString GetWindowText() const;
   // Leaves the control untouched, caret and selection included, when the text is the same.
   void SetWindowText(const QString& strText);
   void SetFocus();
   void SetAccessibleName(const QString& strName);
+
+ protected:
+  QWidget& Widget() const;
 
  private:
   QWidget* m_pWidget = nullptr;
@@ -33,20 +56,50 @@ class CWnd {
 
 class CButton : public CWnd {
  public:
+  bool Accepts(const QWidget* pWidget) const override;
+  const char* KindName() const override { return "a button"; }
   // The control's style; its low byte holds BS_DEFPUSHBUTTON while the button is the default.
   std::uint32_t GetStyle() const;
   void SetButtonStyle(std::uint32_t nStyle, bool bRedraw);
 };
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+ public:
+  bool Accepts(const QWidget* pWidget) const override;
+  const char* KindName() const override { return "a static text"; }
+};
 
 class CEdit : public CWnd {
  public:
+  bool Accepts(const QWidget* pWidget) const override;
+  const char* KindName() const override { return "an edit"; }
   void GetSel(int& nStart, int& nEnd) const;
   void SetSel(int nStart, int nEnd);
   void ScrollCaret();
   // Typed and pasted text beyond nMax characters is refused.
   void SetLimitText(int nMax);
+};
+
+class CListCtrl : public CWnd {
+ public:
+  bool Accepts(const QWidget* pWidget) const override;
+  const char* KindName() const override { return "a list view"; }
+  // nWidth -1: the default width. Returns the column's index, or -1.
+  int InsertColumn(int nCol, const QString& strHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
+  bool SetColumn(int nCol, int nFormat, int nWidth, const QString& strHeading);
+  // Later rows move down one place; the row is selected or not as nState says under
+  // nStateMask, the others keep their selection. Returns the row's index, or -1.
+  int InsertItem(int nItem, const QString& strText, unsigned nState = 0, unsigned nStateMask = 0);
+  bool SetItemText(int nItem, int nSubItem, const QString& strText);
+  QString GetItemText(int nItem, int nSubItem) const;
+  unsigned GetItemState(int nItem, unsigned nMask) const;
+  int GetSelectionMark() const;
+  // Later rows move up one place.
+  bool DeleteItem(int nItem);
+  int GetItemCount() const;
+
+ private:
+  CListViewWidget& List() const;
 };
 
 QWidget* GetFocus();

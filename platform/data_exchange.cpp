@@ -6,16 +6,23 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
+// Binding happens in every exchange, also after a failed check, so that a wrapper is never
+// left unbound; a missing id or a control of the wrong kind stops the program.
 void CDataExchange::BindControl(int nId, CWnd& wnd) {
-  if (m_bFailed) return;
-  wnd.Attach(m_pDlgWnd->GetDlgItem(nId));
+  QWidget* pWidget = m_pDlgWnd->GetDlgItem(nId);
+  if (!wnd.Accepts(pWidget)) {
+    StopOnControl(
+        pWidget, nId,
+        QStringLiteral("cannot be bound: the wrapper needs %1").arg(QLatin1String(wnd.KindName())));
+  }
+  wnd.Attach(pWidget);
 }
 
 void CDataExchange::ExchangeText(int nId, QString& strValue) {
   if (m_bFailed) return;
   m_nLastId = nId;
   CWnd control;
-  control.Attach(m_pDlgWnd->GetDlgItem(nId));
+  BindControl(nId, control);
   if (m_bSaveAndValidate) {
     strValue = control.GetWindowText();
   } else {
@@ -26,9 +33,7 @@ void CDataExchange::ExchangeText(int nId, QString& strValue) {
 void CDataExchange::CheckMaxChars(const QString& strValue, int nMaxChars) {
   if (m_bFailed) return;
   if (!m_bSaveAndValidate) {
-    if (auto* pEdit = dynamic_cast<CEditWidget*>(m_pDlgWnd->GetDlgItem(m_nLastId))) {
-      pEdit->SetLimit(nMaxChars);
-    }
+    SetEditLimit(m_pDlgWnd->GetDlgItem(m_nLastId), nMaxChars);
     return;
   }
   if (strValue.size() <= nMaxChars) return;

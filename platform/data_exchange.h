@@ -1,11 +1,16 @@
 // Data exchange between a dialog's members and its controls.
 //
 // Offers, in the order a DoDataExchange calls them:
-//   - BindControl: attach a wrapper to the control with that id
+//   - BindControl: attach a wrapper to the control with that id; an id that no control has,
+//     or a control of another kind than the wrapper works, stops the program with a message
+//     naming the id (in every build)
 //   - ExchangeText: copy a control's text into a member, or a member into the control
+//     (edits of both kinds, static texts, buttons; other controls stop the program)
 //   - CheckMaxChars: a maximum length; on a failed check the user is told in a message
-//     box, the exchange stops (later steps do nothing) and UpdateData reports failure.
-//     Copying members into an edit control limits what the user can type there.
+//     box, the exchange stops (later texts are not copied; binding still happens) and
+//     UpdateData reports failure. Copying members into an edit control limits what the
+//     user can type there.
+// Does not offer: numbers, check boxes, list selections, or validation other than lengths.
 #pragma once
 
 #include <QString>

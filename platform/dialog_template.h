@@ -2,8 +2,11 @@
 //
 // Offers:
 //   - DialogTemplate / ControlTemplate: a dialog's caption, size, font, styles and controls
-//   - the few style bits that the platform layer reads (given by their original values)
+//   - the style bits that the platform layer reads (given by their original values): tab
+//     stop, border, a dialog's own vertical scroll bar, multi-line edits, static alignment,
+//     the default push button, a list view's single selection, the caption's OK button
 //   - DialogBaseUnits, DialogUnitsToPixels: dialog units to pixels from the dialog font's metrics
+// Does not offer: extended styles other than the caption's OK button, or any style not listed.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +18,24 @@
 class QFont;
 
 inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+inline constexpr std::uint32_t WS_VSCROLL = 0x00200000;
+inline constexpr std::uint32_t WS_BORDER = 0x00800000;
+// An edit without ES_MULTILINE is one line that scrolls sideways; with it, a wrapped field.
 inline constexpr std::uint32_t ES_MULTILINE = 0x0004;
+inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
+inline constexpr std::uint32_t SS_LEFT = 0x0000;
+inline constexpr std::uint32_t SS_CENTER = 0x0001;
+inline constexpr std::uint32_t SS_RIGHT = 0x0002;
+inline constexpr std::uint32_t SS_TYPE_MASK = 0x001F;
+inline constexpr std::uint32_t LVS_REPORT = 0x0001;
+inline constexpr std::uint32_t LVS_SINGLESEL = 0x0004;
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x01;
 inline constexpr std::uint32_t BUTTON_STYLE_MASK = 0xFF;
 // The caption's close button acts as OK (the dialog's data are kept), not as Cancel.
 inline constexpr std::uint32_t WS_EX_CAPTIONOKBTN = 0x80000000;
 
-enum class ControlKind { Edit, Static, Button };
+// A list view is always the report view; LVS_SINGLESEL allows one selected row, else several.
+enum class ControlKind { Edit, Static, Button, ListView };
 
 struct ControlTemplate {
   int nId;

@@ -29,6 +29,7 @@ TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
   // Save writes this new file; Load finds none and says so.
   m_script.AnswerFileDialog(m_dir.filePath(QStringLiteral("new.txt")));
   QTest::keyClick(Field(), c.key, c.modifiers);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
   EXPECT_EQ(Field()->toPlainText(), c.strField);
   EXPECT_EQ(ResultLine()->text(), c.strResult);
   EXPECT_EQ(m_aMessages.size(), c.bMessage ? 1 : 0);
