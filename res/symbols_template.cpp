@@ -15,14 +15,17 @@ constexpr std::uint32_t LIST = CHILD | WS_TABSTOP | WS_BORDER | LVS_REPORT;
 constexpr std::uint32_t LINE = CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr std::uint32_t LABEL = CHILD | SS_LEFT;
 constexpr std::uint32_t KEY = CHILD | WS_TABSTOP;  // a plain push button
+// The labels reach to the edits: the desktop's font is wider than the one the layout was
+// drawn for, and a narrower label would cut "Description:".
+constexpr int LABEL_WIDTH = 46;
 
 constexpr std::array<ControlTemplate, 9> CONTROLS{{
     {IDC_LIST_SYMBOLS, ControlKind::ListView, u"", LIST, 8, 53, 122, 75},
-    {IDC_STATIC, ControlKind::Static, u"Symbol:", LABEL, 8, 7, 26, 8},
+    {IDC_STATIC, ControlKind::Static, u"Symbol:", LABEL, 8, 7, LABEL_WIDTH, 8},
     {IDC_EDIT_SYMBOL, ControlKind::Edit, u"", LINE, 55, 5, 75, 12},
-    {IDC_STATIC, ControlKind::Static, u"Value:", LABEL, 8, 23, 21, 8},
+    {IDC_STATIC, ControlKind::Static, u"Value:", LABEL, 8, 23, LABEL_WIDTH, 8},
     {IDC_EDIT_VALUE, ControlKind::Edit, u"", LINE, 55, 20, 75, 12},
-    {IDC_STATIC, ControlKind::Static, u"Description:", LABEL, 8, 38, 39, 8},
+    {IDC_STATIC, ControlKind::Static, u"Description:", LABEL, 8, 38, LABEL_WIDTH, 8},
     {IDC_EDIT_DESCRIPTION, ControlKind::Edit, u"", LINE, 55, 35, 75, 12},
     {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY, 24, 136, 37, 14},
     {IDC_BUTTON_DELETE, ControlKind::Button, u"Delete", KEY, 77, 136, 37, 14},
