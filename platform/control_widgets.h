@@ -5,8 +5,9 @@
 //   - CStaticWidget: a static text, word-wrapped and aligned to the top, whose background
 //     takes the brush its dialog answers
 //   - CEditWidget: a multi-line edit that refuses typed or pasted text beyond its limit
-//   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit; Return
-//     types nothing
+//   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
+//     from the keyboard is cut to it; one from the menu or a drop that would pass it is
+//     refused whole); Return types nothing
 //   - CListViewWidget: a report view whose rows a tap marks; taps and double taps reach its
 //     dialog's table as NM_CLICK and NM_DBLCLK
 //   - CScrollBarWidget: a dialog's own vertical bar; it moves only when its dialog sets it,

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "platform/control_widgets.h"
 #include "platform/data_exchange.h"
@@ -162,10 +163,18 @@ int CDialog::DoModal() {
     loop.exec();
     return result();
   }
-  if (!parentWidget() && pMainWnd) setParent(pMainWnd, windowFlags());
-  if (CModalScript* pScript = CModalScript::Current()) return pScript->RunDialog(*this);
-  Create();
-  return exec();
+  // Owned for the run only, so that the dialog object may outlive the main window.
+  const bool bOwned = !parentWidget() && pMainWnd;
+  if (bOwned) setParent(pMainWnd, windowFlags());
+  int nResult = IDCANCEL;
+  if (CModalScript* pScript = CModalScript::Current()) {
+    nResult = pScript->RunDialog(*this);
+  } else {
+    Create();
+    nResult = exec();
+  }
+  if (bOwned) setParent(nullptr, windowFlags());
+  return nResult;
 }
 
 void CDialog::EndDialog(int nResult) { done(nResult); }
@@ -352,6 +361,15 @@ void CDialog::setVisible(bool bVisible) {
 void CDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), OnCtlColor(&painter, this, CTLCOLOR_DLG));
+}
+
+// The wheel over the dialog moves its own bar, as the wheel over the bar does.
+void CDialog::wheelEvent(QWheelEvent* pEvent) {
+  if (m_pVScroll) {
+    QCoreApplication::sendEvent(m_pVScroll, pEvent);
+    return;
+  }
+  QDialog::wheelEvent(pEvent);
 }
 
 void CDialog::resizeEvent(QResizeEvent* pEvent) {

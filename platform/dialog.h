@@ -24,11 +24,13 @@
 //     SetScrollInfo (range, page, position, track position, under a mask), OnVScroll with
 //     the SB_ codes for what the user did with the bar (SB_THUMBTRACK while dragging,
 //     SB_THUMBPOSITION at the release, SB_ENDSCROLL after every action); its default
-//     handling leaves the position alone. GetClientRect (the bar excluded), ScrollWindowEx
+//     handling leaves the position alone; the wheel over the dialog acts as on the bar (a
+//     line per turn, then SB_ENDSCROLL). GetClientRect (the bar excluded), ScrollWindowEx
 //     with SW_SCROLLCHILDREN (moves every control), UpdateWindow (repaints at once)
-//   - SetIcon, CenterWindow, IsForeground (active, with no other modal window open)
+//   - CenterWindow, IsForeground (active, with no other modal window open)
 // Does not offer: a horizontal scroll bar, scrolling of pixels without the children,
-// scroll or clip rectangles, other window messages, or a message map per control class.
+// scroll or clip rectangles, window messages other than those above, or notifications
+// reflected back to the control that sent them. The window icon is Qt's own setWindowIcon.
 #pragma once
 
 #include <cstdint>
@@ -201,6 +203,7 @@ class CDialog : public QDialog {
   void setVisible(bool bVisible) override;
   void paintEvent(QPaintEvent* pEvent) override;
   void resizeEvent(QResizeEvent* pEvent) override;
+  void wheelEvent(QWheelEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
   void closeEvent(QCloseEvent* pEvent) override;
   void reject() override;

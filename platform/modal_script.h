@@ -10,9 +10,10 @@
 //   - DoModal of a secondary dialog, answered in order by a function that gets the dialog,
 //     created and shown, may act on it through its real widgets, and must end it
 //   - scripts nest; the innermost one answers
-// Does not offer: answers chosen by a dialog's caption or type (a dialog that opens with no
-// answer left, or that its function leaves open, stops the program naming it), timers, or
-// any other modal loop. The main window's own DoModal is never scripted.
+// Does not offer: answers looked up by a dialog's caption or class (they are taken in order;
+// the class given to OnDialog is checked, and a dialog that opens with no answer left, or
+// that its function leaves open, stops the program naming it), timers, or any other modal
+// loop. The main window's own DoModal is never scripted.
 #pragma once
 
 #include <deque>

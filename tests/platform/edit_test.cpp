@@ -13,6 +13,7 @@ TEST_F(TinyTest, AOneLineEditTakesNoLineBreakAndScrollsSideways) {
   QTest::keyClick(Line(), Qt::Key_Return);
   QTest::keyClicks(Line(), QStringLiteral("34"));
   EXPECT_EQ(Line()->text(), "1234");
+  EXPECT_TRUE(m_dlg.isVisible());  // nor does it end the dialog
   EXPECT_TRUE(Line()->hasFrame());
 
   // Text wider than the field stays whole on its one line.

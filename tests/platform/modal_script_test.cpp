@@ -2,6 +2,8 @@
 // dialogs, owned by the main window; the main window itself; the program's directory.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -52,6 +54,7 @@ TEST_F(ModalScriptTest, ASecondaryDialogIsOpenWhileTheTestActsOnIt) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_strEdit, "12");
   EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.parentWidget(), nullptr);  // owned for the run only
 
   // Escape in the dialog is the Cancel of a real key press.
   CTestDlg second;
@@ -122,6 +125,7 @@ struct FilterCase {
   const char* pszName;
   QString strFilter;
   QStringList aShown;
+  friend void PrintTo(const FilterCase& c, std::ostream* pStream) { *pStream << c.pszName; }
 };
 
 class FileDialogFilterTest : public ::testing::TestWithParam<FilterCase> {};

@@ -1,8 +1,10 @@
 // A dialog's own vertical scroll bar: its state, the codes its real clicks and drags send,
 // moving the controls by a distance and the repaint that follows at once.
+#include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "tests/platform/tiny_fixture.h"
 
@@ -113,6 +115,17 @@ TEST_F(ScrollBarTest, ADragTracksThenSetsThePositionThenEnds) {
   EXPECT_EQ(aEnd, (std::vector<Code>{{SB_THUMBPOSITION, nTrack}, {SB_ENDSCROLL, 0}}));
   EXPECT_EQ(Pos(), nTrack);
   EXPECT_EQ(Text()->y(), -20 * nTrack);
+}
+
+// A turn of the wheel over the text, which leaves it to the dialog (the toolkit passes on
+// only the window system's own wheel events, so the dialog gets it here directly).
+TEST_F(ScrollBarTest, TheWheelOverTheDialogStepsItsBar) {
+  const QPoint centre = Text()->geometry().center();
+  QWheelEvent wheel(centre, m_dlg.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&m_dlg, &wheel);
+  EXPECT_EQ(m_dlg.m_aCodes, (std::vector<Code>{{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+  EXPECT_EQ(Text()->y(), -20);
 }
 
 TEST_F(ScrollBarTest, WithTheDefaultHandlingTheBarStaysWhereItWas) {
