@@ -6,6 +6,7 @@
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "symbols/symbol_table.h"
+#include "symbols/symbols_dlg.h"
 
 namespace {
 
@@ -89,15 +90,10 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   EndKeyCommand(key);
 }
 
-void CKeypadDlg::ShowLaterVersion(const KeypadKey& key, const QString& strWhat) {
-  MessageBox(this, strWhat + QStringLiteral(" comes in a later version of Tallo."));
-  EndKeyCommand(key);
-}
-
+// The dialog changes the shared table in place; nothing is read back.
 void CKeypadDlg::OnButtonSymbol(const KeypadKey& key) {
-  ShowLaterVersion(key, QStringLiteral("The Symbols dialog"));
-}
-
-void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
-  ShowLaterVersion(key, QStringLiteral("The Help dialog"));
+  CSymbolsDlg dlg;
+  dlg.m_strSymbolsPath = m_strSymbolsPath;
+  dlg.DoModal();
+  EndKeyCommand(key);
 }

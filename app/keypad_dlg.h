@@ -81,7 +81,6 @@ class CKeypadDlg : public CDialog {
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
   void OnButtonHelp(const KeypadKey& key);
-  void ShowLaterVersion(const KeypadKey& key, const QString& strWhat);
   void EndKeyCommand(const KeypadKey& key);
   const QBrush& Brush(int nIndex, QRgb colour);
 

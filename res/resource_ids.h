@@ -1,8 +1,14 @@
-// The ids of Tallo's resources: dialog templates, the icon, and the main dialog's controls.
+// The ids of Tallo's resources: dialog templates, the icon, and the dialogs' controls. Each
+// dialog numbers its own controls; the same id may stand for another control elsewhere.
 #pragma once
 
 inline constexpr int IDD_KEYPAD_DIALOG = 102;
 inline constexpr int IDI_TALLO = 128;
+inline constexpr int IDD_SYMBOLS_DIALOG = 131;
+inline constexpr int IDD_HELP_DIALOG = 132;
+
+// Labels that nothing looks up.
+inline constexpr int IDC_STATIC = 65535;
 
 inline constexpr int IDC_EXPRESSION = 1000;
 inline constexpr int IDC_KEY_SAVE = 1004;
@@ -25,3 +31,14 @@ inline constexpr int IDC_KEY_DEL = 1034;
 inline constexpr int IDC_KEY_OPEN = 1035;
 inline constexpr int IDC_KEY_CLOSE = 1036;
 inline constexpr int IDC_KEY_EQUALS = 1037;
+
+// The Symbols dialog.
+inline constexpr int IDC_LIST_SYMBOLS = 1034;
+inline constexpr int IDC_EDIT_SYMBOL = 1035;
+inline constexpr int IDC_EDIT_VALUE = 1036;
+inline constexpr int IDC_EDIT_DESCRIPTION = 1037;
+inline constexpr int IDC_BUTTON_UPDATE = 1040;
+inline constexpr int IDC_BUTTON_DELETE = 1041;
+
+// The Help dialog.
+inline constexpr int IDC_HELP_TEXT = 1043;

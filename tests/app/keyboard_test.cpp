@@ -28,7 +28,7 @@ TEST_P(KeyboardTest, ShortcutActsAsItsKey) {
   m_dlg.UpdateData(false);
   SetField(QStringLiteral("2+3*4"), 5, 5);
   m_dlg.m_abPressed.fill(0);
-  // Save writes this new file; Load finds none and says so.
+  // Save writes this new file; Load finds none and says so, as "?" finds no help file.
   m_script.AnswerFileDialog(m_dir.filePath(QStringLiteral("new.txt")));
   QTest::keyClick(Field(), c.key, c.modifiers);
   QCoreApplication::processEvents();  // a shortcut's click is queued

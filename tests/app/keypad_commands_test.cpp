@@ -167,27 +167,4 @@ TEST_F(KeypadTest, EqualsOnAnEmptyFieldDoesNothing) {
 }
 
 // Keys whose dialogs are not there yet say so, then end like every other key.
-TEST_F(KeypadTest, LaterDialogsSaySoAndEndLikeAKey) {
-  const struct {
-    int nId;
-    int nFlag;
-  } aCases[] = {{IDC_KEY_SYMBOL, 25}, {IDC_KEY_HELP, -1}};
-  for (const auto& c : aCases) {
-    SCOPED_TRACE(c.nId);
-    m_aMessages.clear();
-    m_dlg.m_abPressed.fill(0);
-    Key(c.nId)->setFocus();
-    Key(c.nId)->click();
-    ASSERT_EQ(m_aMessages.size(), 1);
-    EXPECT_TRUE(m_aMessages[0].contains(QStringLiteral("later version")));
-    EXPECT_TRUE(Field()->hasFocus());
-    EXPECT_FALSE(Key(c.nId)->isDefault());
-    if (c.nFlag >= 0) {
-      EXPECT_EQ(m_dlg.m_abPressed[c.nFlag], 1);
-    } else {
-      EXPECT_FALSE(AnyFlagSet());
-    }
-  }
-}
-
 }  // namespace

@@ -1,0 +1,38 @@
+// Template 131 as data: three labelled one-line edits on top, the list of symbols under
+// them, and the Update and Delete keys at the bottom.
+#include "res/symbols_template.h"
+
+#include <array>
+
+#include "res/resource_ids.h"
+
+namespace {
+
+constexpr std::uint32_t CHILD = 0x50000000;  // child, visible
+// Report view with a border; several rows may be selected at once.
+constexpr std::uint32_t LIST = CHILD | WS_TABSTOP | WS_BORDER | LVS_REPORT;
+// One line that scrolls sideways, with a border.
+constexpr std::uint32_t LINE = CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+constexpr std::uint32_t LABEL = CHILD | SS_LEFT;
+constexpr std::uint32_t KEY = CHILD | WS_TABSTOP;  // a plain push button
+// The labels reach to the edits: the desktop's font is wider than the one the layout was
+// drawn for, and a narrower label would cut "Description:".
+constexpr int LABEL_WIDTH = 46;
+
+constexpr std::array<ControlTemplate, 9> CONTROLS{{
+    {IDC_LIST_SYMBOLS, ControlKind::ListView, u"", LIST, 8, 53, 122, 75},
+    {IDC_STATIC, ControlKind::Static, u"Symbol:", LABEL, 8, 7, LABEL_WIDTH, 8},
+    {IDC_EDIT_SYMBOL, ControlKind::Edit, u"", LINE, 55, 5, 75, 12},
+    {IDC_STATIC, ControlKind::Static, u"Value:", LABEL, 8, 23, LABEL_WIDTH, 8},
+    {IDC_EDIT_VALUE, ControlKind::Edit, u"", LINE, 55, 20, 75, 12},
+    {IDC_STATIC, ControlKind::Static, u"Description:", LABEL, 8, 38, LABEL_WIDTH, 8},
+    {IDC_EDIT_DESCRIPTION, ControlKind::Edit, u"", LINE, 55, 35, 75, 12},
+    {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY, 24, 136, 37, 14},
+    {IDC_BUTTON_DELETE, ControlKind::Button, u"Delete", KEY, 77, 136, 37, 14},
+}};
+
+}  // namespace
+
+// A pop-up with caption, system menu and modal frame, in the System font.
+const DialogTemplate g_templateSymbols{IDD_SYMBOLS_DIALOG, u"Symbols", 0x80C800C0, 0, 139, 162,
+                                       u"System",          8,          CONTROLS};

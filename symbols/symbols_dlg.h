@@ -1,0 +1,45 @@
+// The Symbols dialog: the symbol table in a three-column list, three edits, and the keys
+// that add, change and delete a symbol.
+//
+// Row i of the list shows record i of the table (name, value, description), in table
+// order, whatever happens. Tapping a row copies it into the edits; "Update" stores the
+// edits as a new symbol at the end or over the symbol of the same name; "Delete" removes
+// the marked row. Every change goes at once into the table, which the next "=" reads, and
+// into the symbols file, rewritten whole.
+#pragma once
+
+#include <QString>
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+
+class CSymbolsDlg : public CDialog {
+ public:
+  explicit CSymbolsDlg(QWidget* pParent = nullptr);
+  ~CSymbolsDlg() override;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnInitDialog() override;
+
+  QString m_strSymbolsPath;
+  CListCtrl m_listSymbols;
+  QString m_strDescription;
+  QString m_strSymbol;
+  QString m_strValue;
+
+ protected:
+  std::span<const MessageMapEntry> GetMessageMap() const override;
+
+ private:
+  void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDblclkListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnButtonUpdate();
+  void OnButtonDelete();
+  // The marked row's texts into the edits.
+  void FillEditsFromMarkedRow();
+  // What is wrong with the edits' texts for "Update", or an empty text.
+  QString RefusalOfEdits() const;
+  void SaveOrTell();
+
+  static const MessageMapEntry MESSAGE_MAP[];
+};

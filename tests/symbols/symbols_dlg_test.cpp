@@ -1,0 +1,278 @@
+// The Symbols dialog through the real window: opened by "Symbol", worked through its
+// edits, list and keys, with the symbols file checked byte for byte after each change
+// and the list checked against the table.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <functional>
+
+#include <QFile>
+
+#include "symbols/symbols_dlg.h"
+#include "symbols_test_support.h"
+#include "tests/app/keypad_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SYMBOL_FLAG = 25;
+
+// The file SaveSymbols writes for these records.
+std::string FileOf(const std::vector<Symbol>& symbols) {
+  std::u16string strText;
+  for (const Symbol& symbol : symbols)
+    strText +=
+        symbol.strName + u"\r\n" + symbol.strValue + u"\r\n" + symbol.strDescription + u"\r\n";
+  return kMark + Utf16Le(strText);
+}
+
+class SymbolsDlgTest : public KeypadTest {
+ protected:
+  fs::path SymbolsPath() const {
+    return fs::path(QFile::encodeName(m_dlg.m_strSymbolsPath).toStdString());
+  }
+
+  // Taps "Symbol" and runs act on the open dialog, which is then closed.
+  void WithDialog(const std::function<void(CSymbolsDlg&)>& act) {
+    m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+      m_pOpen = &dlg;
+      act(dlg);
+      m_pOpen = nullptr;
+      dlg.EndDialog(IDOK);
+    });
+    Tap(IDC_KEY_SYMBOL);
+  }
+
+  QTreeWidget* List() const {
+    return static_cast<QTreeWidget*>(m_pOpen->GetDlgItem(IDC_LIST_SYMBOLS));
+  }
+  QLineEdit* Edit(int nId) const { return static_cast<QLineEdit*>(m_pOpen->GetDlgItem(nId)); }
+  void Fill(const QString& strSymbol, const QString& strValue, const QString& strDescription) {
+    Edit(IDC_EDIT_SYMBOL)->setText(strSymbol);
+    Edit(IDC_EDIT_VALUE)->setText(strValue);
+    Edit(IDC_EDIT_DESCRIPTION)->setText(strDescription);
+  }
+  QStringList Edits() const {
+    return {Edit(IDC_EDIT_SYMBOL)->text(), Edit(IDC_EDIT_VALUE)->text(),
+            Edit(IDC_EDIT_DESCRIPTION)->text()};
+  }
+  void Click(int nId) {
+    QTest::mouseClick(m_pOpen->GetDlgItem(nId), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  QPoint RowCentre(int nRow) const {
+    return List()->visualItemRect(List()->topLevelItem(nRow)).center();
+  }
+  void TapRow(int nRow) {
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(nRow));
+  }
+  // A real double tap ends with a release, which the test's double click leaves out.
+  void DoubleTapRow(int nRow) {
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(nRow));
+    QTest::mouseRelease(List()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(nRow));
+  }
+  std::vector<Symbol> Rows() const {
+    std::vector<Symbol> rows;
+    const CListCtrl& list = m_pOpen->m_listSymbols;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+      rows.push_back({list.GetItemText(i, 0).toStdU16String(),
+                      list.GetItemText(i, 1).toStdU16String(),
+                      list.GetItemText(i, 2).toStdU16String()});
+    return rows;
+  }
+  // The table, the list and the file all hold symbols.
+  void ExpectEverywhere(const std::vector<Symbol>& symbols) {
+    EXPECT_EQ(TableSymbols(), symbols);
+    EXPECT_EQ(Rows(), symbols);
+    EXPECT_EQ(ReadBytes(SymbolsPath()), FileOf(symbols));
+  }
+
+  CSymbolsDlg* m_pOpen = nullptr;
+};
+
+const std::vector<Symbol> kThree = {
+    {u"g", u"9.81", u"gravity"}, {u"c", u"299792458", u""}, {u"e", u"2.718281828459", u"Euler"}};
+
+TEST_F(SymbolsDlgTest, OpensWithTheTableInOrderUnderThreeHeadedColumns) {
+  WithDialog([&](CSymbolsDlg&) {
+    const QHeaderView* pHeader = List()->header();
+    const int aWidths[] = {60, 60, 91};
+    for (int nCol = 0; nCol < 3; ++nCol) EXPECT_EQ(pHeader->sectionSize(nCol), aWidths[nCol]);
+    EXPECT_EQ(List()->headerItem()->text(0), "Symbol");
+    EXPECT_EQ(List()->headerItem()->text(1), "Value");
+    EXPECT_EQ(List()->headerItem()->text(2), "Description");
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(Edits(), QStringList({"", "", ""}));
+  });
+  EXPECT_EQ(m_dlg.m_abPressed[SYMBOL_FLAG], 1);
+  EXPECT_EQ(m_dlg.focusWidget(), Field());
+  EXPECT_FALSE(Key(IDC_KEY_SYMBOL)->isDefault());
+
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    EXPECT_EQ(Rows(), kThree);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(m_pOpen->m_listSymbols.GetItemState(i, LVIS_SELECTED), 0u);
+    EXPECT_EQ(m_pOpen->focusWidget(), List());
+  });
+}
+
+// What a newcomer does: define g, use it, and find it again after a restart.
+TEST_F(SymbolsDlgTest, UpdateAddsASymbolThatTheNextEqualsUses) {
+  WithDialog([&](CSymbolsDlg&) {
+    QTest::keyClicks(Edit(IDC_EDIT_SYMBOL), QStringLiteral("g"));
+    QTest::keyClicks(Edit(IDC_EDIT_VALUE), QStringLiteral("9.81"));
+    Click(IDC_BUTTON_UPDATE);
+    ExpectEverywhere({{u"g", u"9.81", u""}});
+    EXPECT_EQ(m_pOpen->m_listSymbols.GetItemState(0, LVIS_SELECTED), LVIS_SELECTED);
+    EXPECT_EQ(Edits(), QStringList({"g", "9.81", ""}));
+
+    // A new name goes at the end, selected, the others keeping their selection.
+    TapRow(0);
+    Fill(QStringLiteral("G"), QStringLiteral("6.674e-11"), QStringLiteral("not g"));
+    Click(IDC_BUTTON_UPDATE);
+    ExpectEverywhere({{u"g", u"9.81", u""}, {u"G", u"6.674e-11", u"not g"}});
+    EXPECT_EQ(m_pOpen->m_listSymbols.GetItemState(1, LVIS_SELECTED), LVIS_SELECTED);
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+  QTest::keyClicks(Field(), QStringLiteral("2*g"));
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "19.62");
+
+  SetTable({});
+  LoadSymbols(SymbolsPath());
+  EXPECT_EQ(TableSymbols(),
+            (std::vector<Symbol>{{u"g", u"9.81", u""}, {u"G", u"6.674e-11", u"not g"}}));
+}
+
+TEST_F(SymbolsDlgTest, TapFillsTheEditsAndUpdateOfTheSameNameChangesItInPlace) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(2);
+    EXPECT_EQ(Edits(), QStringList({"e", "2.718281828459", "Euler"}));
+    DoubleTapRow(1);
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+
+    Edit(IDC_EDIT_VALUE)->setText(QStringLiteral("3e8"));
+    Click(IDC_BUTTON_UPDATE);
+    ExpectEverywhere({kThree[0], {u"c", u"3e8", u""}, kThree[2]});
+
+    // A changed name is another symbol: the tapped one stays as it was.
+    TapRow(0);
+    Edit(IDC_EDIT_SYMBOL)->setText(QStringLiteral("g0"));
+    Click(IDC_BUTTON_UPDATE);
+    ExpectEverywhere({kThree[0], {u"c", u"3e8", u""}, kThree[2], {u"g0", u"9.81", u"gravity"}});
+  });
+}
+
+TEST_F(SymbolsDlgTest, DeleteRemovesTheMarkedRowWithoutAQuestion) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    Click(IDC_BUTTON_DELETE);  // nothing marked: nothing happens
+    EXPECT_EQ(Rows(), kThree);
+    EXPECT_FALSE(fs::exists(SymbolsPath()));
+
+    TapRow(1);
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[0], kThree[2]});
+    // The edits keep the deleted symbol, so that Update would bring it back.
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+
+    TapRow(0);
+    Click(IDC_BUTTON_DELETE);
+    TapRow(0);
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({});
+    EXPECT_EQ(ReadBytes(SymbolsPath()), kMark);
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+TEST_F(SymbolsDlgTest, RefusalsAreToldAndChangeNothing) {
+  const QString str79(SYMBOL_FIELD_LEN - 1, u'x');
+  const QString str80(SYMBOL_FIELD_LEN, u'x');
+  const struct {
+    QString strSymbol, strValue, strDescription, strMessage;
+  } aCases[] = {
+      {"", "", "", "Please input symbol"},
+      {"", "1", "", "Please input symbol"},
+      {"h", "", "d", "Please input value"},
+      {str80, "1", "", "Please input at most 79 characters"},
+      {"h", str80, "", "Please input at most 79 characters"},
+      {"h", "1", str80, "Please input at most 79 characters"},
+      {"h\nk", "1", "", "Please input no line breaks"},
+      {"h", "1\r", "", "Please input no line breaks"},
+      {"g", "1", "two\r\nlines", "Please input no line breaks"},
+  };
+  SetTable(kThree);
+  ASSERT_TRUE(SaveSymbols(SymbolsPath()));
+  WithDialog([&](CSymbolsDlg&) {
+    for (const auto& c : aCases) {
+      SCOPED_TRACE(c.strMessage.toStdString());
+      m_aMessages.clear();
+      Fill(c.strSymbol, c.strValue, c.strDescription);
+      Click(IDC_BUTTON_UPDATE);
+      EXPECT_EQ(m_aMessages, QStringList{c.strMessage});
+      ExpectEverywhere(kThree);
+    }
+    // At the limits a text is taken.
+    m_aMessages.clear();
+    Fill(str79, str79, str79);
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_TRUE(m_aMessages.isEmpty());
+    ExpectEverywhere({kThree[0],
+                      kThree[1],
+                      kThree[2],
+                      {str79.toStdU16String(), str79.toStdU16String(), str79.toStdU16String()}});
+  });
+}
+
+TEST_F(SymbolsDlgTest, AFullTableRefusesANewNameButChangesAKnownOne) {
+  std::vector<Symbol> full = FullTable();
+  SetTable(full);
+  WithDialog([&](CSymbolsDlg&) {
+    Fill(QStringLiteral("new"), QStringLiteral("1"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_EQ(m_aMessages, QStringList{"Cannot hold more than 1000 symbols!"});
+    EXPECT_EQ(TableSymbols(), full);
+    EXPECT_EQ(Rows(), full);
+    EXPECT_FALSE(fs::exists(SymbolsPath()));
+
+    m_aMessages.clear();
+    Fill(QString::fromStdU16String(full[999].strName), QStringLiteral("1"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_TRUE(m_aMessages.isEmpty());
+    full[999].strValue.assign(1, u'1');
+    full[999].strDescription.clear();
+    ExpectEverywhere(full);
+  });
+}
+
+TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
+  SetTable(kThree);
+  fs::create_directory(SymbolsPath());  // in the way of the file
+  WithDialog([&](CSymbolsDlg&) {
+    Fill(QStringLiteral("k"), QStringLiteral("1.380649e-23"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    const std::vector<Symbol> added = {
+        kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
+    EXPECT_EQ(TableSymbols(), added);
+    EXPECT_EQ(Rows(), added);
+
+    m_aMessages.clear();
+    TapRow(0);
+    Click(IDC_BUTTON_DELETE);
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    EXPECT_EQ(TableSymbols(), (std::vector<Symbol>{added.begin() + 1, added.end()}));
+    EXPECT_EQ(Rows(), TableSymbols());
+  });
+  EXPECT_TRUE(fs::is_directory(SymbolsPath()));
+}
+
+}  // namespace
