@@ -78,8 +78,11 @@ TEST_F(ModalScriptTest, ADialogOpenedFromAnOpenDialogTakesTheNextAnswer) {
     EXPECT_TRUE(outer.isVisible());
     open.EndDialog(IDCANCEL);
   });
+  m_script.CancelFileDialog();
+  EXPECT_EQ(m_script.PendingAnswers(), 3u);
   EXPECT_EQ(outer.DoModal(), IDOK);
   EXPECT_EQ(aOrder, QStringList({"outer", "inner"}));
+  EXPECT_EQ(m_script.PendingAnswers(), 1u);
   EXPECT_EQ(m_script.m_aMessageOwners, std::vector<QWidget*>{&outer});
 }
 
