@@ -118,16 +118,22 @@ TEST(FormatFixed, RoundsValuesNextToATieByTheirExactValue) {
 TEST(ReadBackFixed, ReadsAsTheWrittenTextReads) {
   std::mt19937_64 random(99);
   std::uniform_real_distribution<double> exponent(-14, 18.5);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 400000; ++i) {
     double value = std::pow(10.0, exponent(random));
     if (i % 2) value = -value;
     if (i % 5 == 0) value = std::round(value * 4096) / 4096;
     if (i % 5 == 1) value = std::round(value * 8192) / 8192;  // ties at the 12th decimal
     if (i % 5 == 2) value = std::nextafter(std::round(value * 8192) / 8192, 0.0);
-    char16_t text[FIXED_TEXT_CAPACITY];
-    const double expected = ReadNumber(std::u16string_view(text, FormatFixed(value, 12, text)));
-    const double read = ReadBackFixed(value, 12);
-    ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << value;
+    // The engine keeps 12 decimals; the others check the magnitudes from which a
+    // value reads back as itself.
+    for (const int decimals : {12, i % 18}) {
+      char16_t text[FIXED_TEXT_CAPACITY];
+      const double expected =
+          ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));
+      const double read = ReadBackFixed(value, decimals);
+      ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected))
+          << value << " with " << decimals << " decimals";
+    }
   }
 }
 
