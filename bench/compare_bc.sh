@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times tallo-eval against `bc -l` on the benchmark corpora, side by side in one
-# run, and prints the medians and the ratio. The runs of the two alternate, so that
-# a busy moment of the machine falls on both alike, and each is timed from bash's own
-# clock without starting another process.
+# run, and prints the medians and the ratios of wall time (the goal) and of processor
+# time (which a busy machine disturbs less). The runs of the two alternate, so that a
+# busy moment falls on both alike, and bash times them without starting another
+# process. Times are in milliseconds.
 #   bench/compare_bc.sh [RUNS] [CORPUS_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,23 +14,25 @@ eval_bin=build/bin/tallo-eval
 [[ -x $eval_bin ]] || scripts/build >/dev/null
 command -v bc >/dev/null || { echo "bc is not installed (apt-get install bc)"; exit 2; }
 
-# Wall time in microseconds of a command reading a file on standard input.
+# Wall time and processor time (user + system) in microseconds of a command reading
+# a file on standard input, from bash's own clock.
 time_us() {
   local file=$1
   shift
-  local start=$EPOCHREALTIME
-  "$@" <"$file" >/dev/null
-  local end=$EPOCHREALTIME
-  echo $((${end/./} - ${start/./}))
+  local TIMEFORMAT='%3R %3U %3S' times
+  times=$({ time "$@" <"$file" >/dev/null 2>/dev/null; } 2>&1)
+  read -r real user sys <<<"$times"
+  echo "${real/./} $((10#${user/./} + 10#${sys/./}))"
 }
 
 # The median of the numbers on standard input, in milliseconds.
 median_ms() {
-  sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}'
+  sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)]}'
 }
 
 export BC_LINE_LENGTH=0
-printf '%-10s %8s %14s %10s %8s\n' corpus lines "tallo-eval ms" "bc -l ms" ratio
+printf '%-7s %7s %10s %10s %7s   %10s %10s %7s\n' corpus lines "wall: ours" "bc -l" ratio \
+  "cpu: ours" "bc -l" ratio
 for name in short long; do
   file="$corpus/$name.txt"
   [[ -f $file ]] || { echo "missing $file"; exit 2; }
@@ -38,8 +41,12 @@ for name in short long; do
     ours+=("$(time_us "$file" "$eval_bin")")
     theirs+=("$(time_us "$file" bc -l)")
   done
-  ours_ms=$(printf '%s\n' "${ours[@]}" | median_ms)
-  theirs_ms=$(printf '%s\n' "${theirs[@]}" | median_ms)
-  printf '%-10s %8d %14s %10s %7.1fx\n' "$name" "$(wc -l <"$file")" "$ours_ms" "$theirs_ms" \
-    "$(awk -v a="$theirs_ms" -v b="$ours_ms" 'BEGIN {print a / b}')"
+  ours_ms=$(printf '%s\n' "${ours[@]}" | cut -d' ' -f1 | median_ms)
+  theirs_ms=$(printf '%s\n' "${theirs[@]}" | cut -d' ' -f1 | median_ms)
+  ours_cpu=$(printf '%s\n' "${ours[@]}" | cut -d' ' -f2 | median_ms)
+  theirs_cpu=$(printf '%s\n' "${theirs[@]}" | cut -d' ' -f2 | median_ms)
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.1fx", a / b; else print "-"}'; }
+  printf '%-7s %7d %10s %10s %7s   %10s %10s %7s\n' "$name" "$(wc -l <"$file")" "$ours_ms" \
+    "$theirs_ms" "$(ratio "$theirs_ms" "$ours_ms")" "$ours_cpu" "$theirs_cpu" \
+    "$(ratio "$theirs_cpu" "$ours_cpu")"
 done

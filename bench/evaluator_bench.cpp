@@ -1,5 +1,6 @@
-// Speed of the engine: the benchmark corpora line by line, and the slowest
-// inputs of at most 255 units we know of, with a table of 1,000 symbols.
+// Speed of the engine: the benchmark corpora line by line, both ways; the slowest
+// inputs of at most 255 units we know of, with a table of 1,000 symbols; and lines
+// of a megabyte, whose time must grow linearly with their length.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -17,12 +18,14 @@ std::vector<std::u16string> ReadLines(const char* name) {
   return lines;
 }
 
-void EvaluateAll(benchmark::State& state, const std::vector<std::u16string>& lines) {
+void EvaluateAll(benchmark::State& state, const std::vector<std::u16string>& lines,
+                 bool bDirect = true) {
   if (lines.empty()) {
     state.SkipWithError("corpus not found");
     return;
   }
   CEvaluator evaluator;
+  evaluator.m_bDirect = bDirect;
   std::u16string result;
   for (auto _ : state) {
     for (const auto& line : lines) {
@@ -44,6 +47,19 @@ void BM_LongCorpus(benchmark::State& state) {
   EvaluateAll(state, lines);
 }
 BENCHMARK(BM_LongCorpus)->Unit(benchmark::kMillisecond);
+
+// The text rules alone, which --trace shows step by step.
+void BM_ShortCorpusByTextRules(benchmark::State& state) {
+  static const auto lines = ReadLines("short.txt");
+  EvaluateAll(state, lines, false);
+}
+BENCHMARK(BM_ShortCorpusByTextRules)->Unit(benchmark::kMillisecond);
+
+void BM_LongCorpusByTextRules(benchmark::State& state) {
+  static const auto lines = ReadLines("long.txt");
+  EvaluateAll(state, lines, false);
+}
+BENCHMARK(BM_LongCorpusByTextRules)->Unit(benchmark::kMillisecond);
 
 // A full table of 1,000 symbols named "sa", "sb", ... "sbmz", each with a 79-unit
 // value of 20 operators; the last two, "cx" and "cy", name each other, so that
@@ -93,14 +109,17 @@ BENCHMARK_CAPTURE(EvaluateWorst, additions, Repeat(u"1+", 254) + u"1")
 // Every operator kind, each waiting for the one before.
 BENCHMARK_CAPTURE(EvaluateWorst, mixed, Repeat(u"2^2*3/4-5+", 250) + u"1")
     ->Unit(benchmark::kMicrosecond);
-// Deep parentheses: one pair opened per cycle until the cycles run out.
+// Deep parentheses, beyond the bound on nesting.
 BENCHMARK_CAPTURE(EvaluateWorst, nested,
                   std::u16string(127, u'(') + u"1" + std::u16string(127, u')'))
     ->Unit(benchmark::kMicrosecond);
-// Nested sums: each cycle reduces the innermost and opens it.
+// Nested sums, as deep as 255 units allow.
 BENCHMARK_CAPTURE(EvaluateWorst, nestedSums, Repeat(u"(1+", 252) + u"1" + std::u16string(84, u')'))
     ->Unit(benchmark::kMicrosecond);
-// Stuck operators: unbalanced groups that no cycle can change.
+// Signs before groups, each read by a rule of its own.
+BENCHMARK_CAPTURE(EvaluateWorst, nestedSigns, Repeat(u"(-", 168) + u"5" + std::u16string(84, u')'))
+    ->Unit(benchmark::kMicrosecond);
+// Not an expression: unbalanced groups.
 BENCHMARK_CAPTURE(EvaluateWorst, stuck, Repeat(u"1+2*(", 250) + u"1")
     ->Unit(benchmark::kMicrosecond);
 // 51 names of the table, the working text growing to about 4,000 units and 1,000 operators.
@@ -115,6 +134,20 @@ BENCHMARK_CAPTURE(EvaluateWorst, unknownNames, Repeat(u"qq+", 252) + u"1")
 // A long number: one conversion of 253 digits.
 BENCHMARK_CAPTURE(EvaluateWorst, longNumber, std::u16string(253, u'7') + u"+1")
     ->Unit(benchmark::kMicrosecond);
+
+// Lines of 1.3 and 5.2 megabytes: products of signed groups, as a script may make them.
+void BM_MegabyteLine(benchmark::State& state) {
+  const std::u16string line = Repeat(u"(-1)*", static_cast<std::size_t>(state.range(0))) + u"1";
+  CEvaluator evaluator;
+  std::u16string result;
+  for (auto _ : state) {
+    evaluator.Evaluate(line, {}, result);
+    benchmark::DoNotOptimize(result.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+  state.SetLabel(std::string(result.begin(), result.end()));
+}
+BENCHMARK(BM_MegabyteLine)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

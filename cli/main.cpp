@@ -51,6 +51,13 @@ constexpr std::string_view USAGE =
     "could not be written, 2 for a bad option or a --symbols FILE that cannot be read.\n";
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
+
+// The number of line ends in text; a plain loop, which the compiler vectorizes.
+std::size_t CountLines(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) n += c == '\n';
+  return n;
+}
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
 // Blocks at least this large are answered by two threads.
 constexpr std::size_t PARALLEL_BLOCK = 1 << 16;
@@ -197,7 +204,7 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
           [&answerer, part, nFirstLine] { answerer.AnswerLines(part, nFirstLine); });
     else
       answerer.AnswerLines(part, nFirstLine);
-    nFirstLine += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+    nFirstLine += CountLines(part);
     block.remove_prefix(end);
   }
   for (auto& worker : workers) worker.join();
@@ -256,7 +263,7 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
     } else {
       AnswerBlock(block, nLine, answerers);
     }
-    nLine += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    nLine += CountLines(block);
     for (auto& answerer : answerers) answerer.Emit(output);
     nSize -= block.size();
     std::memmove(buffer.get(), buffer.get() + block.size(), nSize);

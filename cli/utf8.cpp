@@ -7,10 +7,13 @@
 bool AppendUtf16FromUtf8(std::string_view text, std::u16string& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
-  // Most input is ASCII: take runs of it in one step.
+  // Most input is ASCII: take a leading run of it in one step.
   const std::size_t nAscii =
       static_cast<std::size_t>(std::find_if(p, end, [](unsigned char c) { return c >= 0x80; }) - p);
-  out.append(p, p + nAscii);
+  const std::size_t nOld = out.size();
+  out.resize(nOld + nAscii);
+  char16_t* const widened = out.data() + nOld;
+  for (std::size_t i = 0; i < nAscii; ++i) widened[i] = p[i];
   p += nAscii;
   while (p < end) {
     const unsigned lead = *p++;
@@ -48,7 +51,13 @@ bool AppendUtf16FromUtf8(std::string_view text, std::u16string& out) {
 }
 
 void AppendUtf8FromUtf16(std::u16string_view text, std::string& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t nAscii = 0;
+  while (nAscii < text.size() && text[nAscii] < 0x80) ++nAscii;
+  const std::size_t nOld = out.size();
+  out.resize(nOld + nAscii);
+  char* const narrowed = out.data() + nOld;
+  for (std::size_t i = 0; i < nAscii; ++i) narrowed[i] = static_cast<char>(text[i]);
+  for (std::size_t i = nAscii; i < text.size(); ++i) {
     std::uint32_t code = text[i];
     if (code < 0x80) {
       out.push_back(static_cast<char>(code));

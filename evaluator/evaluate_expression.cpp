@@ -231,12 +231,12 @@ void WriteResult(double value, std::u16string& strResult) {
     strResult.assign(RESULT_OVERFLOW);
     return;
   }
-  strResult.resize(FIXED_TEXT_CAPACITY);
-  std::size_t n = FormatFixed(value, 10, strResult.data());
-  while (strResult[n - 1] == u'0') --n;
-  if (strResult[n - 1] == u'.') --n;
-  strResult.resize(n);
-  if (strResult == u"-0") strResult.assign(u"0");
+  char16_t text[FIXED_TEXT_CAPACITY];
+  std::size_t n = FormatFixed(value, 10, text);
+  while (text[n - 1] == u'0') --n;
+  if (text[n - 1] == u'.') --n;
+  const bool bNegativeZero = n == 2 && text[0] == u'-' && text[1] == u'0';
+  strResult.assign(bNegativeZero ? text + 1 : text, bNegativeZero ? 1 : n);
 }
 
 }  // namespace

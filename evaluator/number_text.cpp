@@ -236,6 +236,14 @@ bool IsOdd(double value) { return (std::bit_cast<std::uint64_t>(value) & 1) != 0
 
 double ReadBackFixed(double value, int decimals) {
   const double magnitude = std::fabs(value);
+  // From these magnitudes on, neighbouring doubles lie more than one unit of the last
+  // decimal apart. The text, never more than half a unit from the value, is then
+  // nearer to it than to any other double and reads back as the value itself. (A
+  // power of two, below which the doubles lie closer, is an integer, written exactly.)
+  static constexpr double SELF_READING[] = {0x1p53, 0x1p49, 0x1p46, 0x1p43, 0x1p39, 0x1p36,
+                                            0x1p33, 0x1p29, 0x1p26, 0x1p23, 0x1p19, 0x1p16,
+                                            0x1p13, 0x1p9,  0x1p6,  0x1p3,  0x1p-1, 0x1p-4};
+  if (magnitude >= SELF_READING[decimals] && magnitude < 0x1p62) return value;
   if (!(magnitude < 0x1p62)) {
     char16_t text[FIXED_TEXT_CAPACITY];
     return ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));

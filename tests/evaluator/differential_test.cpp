@@ -1,9 +1,11 @@
-// The engine, both ways, against the reference evaluator on random expressions:
-// well formed ones with white space sprinkled in, and some with one unit changed.
-// TALLO_RANDOM_CASES and TALLO_RANDOM_SEED change the count and the start.
+// The engine, both ways, against the reference evaluator: on random expressions,
+// well formed ones with white space sprinkled in and some with one unit changed
+// (TALLO_RANDOM_CASES and TALLO_RANDOM_SEED change the count and the start), and on
+// the benchmark corpus with each line also changed in one unit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -136,6 +138,41 @@ TEST(Differential, EngineAgreesWithTheReferenceOnRandomExpressions) {
   }
   EXPECT_EQ(nFailures, 0u) << "seed " << seed << ", " << nCases << " cases; shortest failing: \""
                            << Printable(shortest) << "\": " << report;
+}
+
+TEST(Differential, EngineAgreesWithTheReferenceOnTheCorpusAndItsMutations) {
+  std::uint64_t nLines = 0, nFailures = 0;
+  std::mt19937_64 random(5);
+  std::u16string shortest;
+  std::string report;
+  for (const char* name : {"short.txt", "long.txt"}) {
+    std::ifstream file(std::string(TALLO_CORPUS_DIR "/") + name);
+    for (std::string line; std::getline(file, line); ++nLines) {
+      std::u16string expression(line.begin(), line.end());
+      for (int nVariant = 0; nVariant < 2; ++nVariant) {
+        if (nVariant == 1) {
+          constexpr std::u16string_view UNITS = u"0123456789.+-*/^() \t";
+          const std::size_t at = random() % expression.size();
+          if (random() % 2 == 0)
+            expression[at] = UNITS[random() % UNITS.size()];
+          else
+            expression.erase(at, 1);
+        }
+        const std::string expected = ReferenceEvaluate(expression);
+        const std::string direct = EvaluateAsTheWindowDoes(expression);
+        const std::string text = EvaluateByTextRules(expression);
+        if (direct == expected && text == expected) continue;
+        ++nFailures;
+        if (shortest.empty() || expression.size() < shortest.size()) {
+          shortest = expression;
+          report = "reference " + expected + ", direct " + direct + ", text rules " + text;
+        }
+      }
+    }
+  }
+  if (nLines == 0) GTEST_SKIP() << "no corpus in " TALLO_CORPUS_DIR;
+  EXPECT_EQ(nFailures, 0u) << nLines << " lines; shortest failing: \"" << Printable(shortest)
+                           << "\": " << report;
 }
 
 }  // namespace

@@ -90,22 +90,50 @@ TEST(FormatFixed, AgreesWithTheLibraryOnRandomValues) {
     double value = std::pow(10.0, exponent(random));
     if (i % 2) value = -value;
     if (i % 7 == 0) value = std::round(value * 4096) / 4096;  // exact ties
+    if (i % 7 == 1) value = std::round(value * 2048) / 2048;  // ties at the 10th decimal
     for (const int decimals : {10, 12})
       ASSERT_EQ(Fixed(value, decimals), Reference(value, decimals)) << value;
+  }
+}
+
+TEST(FormatFixed, RoundsValuesNextToATieByTheirExactValue) {
+  // The double nearest to a decimal that ends in 5 one place beyond the decimals kept
+  // lies just above or just below the tie.
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 100000; ++i) {
+    const int decimals = i % 2 ? 12 : 10;
+    std::string text = std::to_string(random() % (i % 3 == 0 ? 10 : 100000000)) + ".";
+    for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
+    text += '5';
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    ASSERT_EQ(Fixed(value, decimals), Reference(value, decimals)) << text;
+    char16_t written[FIXED_TEXT_CAPACITY];
+    const double expected =
+        ReadNumber(std::u16string_view(written, FormatFixed(value, 12, written)));
+    ASSERT_EQ(ReadBackFixed(value, 12), expected) << text;
   }
 }
 
 TEST(ReadBackFixed, ReadsAsTheWrittenTextReads) {
   std::mt19937_64 random(99);
   std::uniform_real_distribution<double> exponent(-14, 18.5);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 400000; ++i) {
     double value = std::pow(10.0, exponent(random));
     if (i % 2) value = -value;
     if (i % 5 == 0) value = std::round(value * 4096) / 4096;
-    char16_t text[FIXED_TEXT_CAPACITY];
-    const double expected = ReadNumber(std::u16string_view(text, FormatFixed(value, 12, text)));
-    const double read = ReadBackFixed(value, 12);
-    ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << value;
+    if (i % 5 == 1) value = std::round(value * 8192) / 8192;  // ties at the 12th decimal
+    if (i % 5 == 2) value = std::nextafter(std::round(value * 8192) / 8192, 0.0);
+    // The engine keeps 12 decimals; the others check the magnitudes from which a
+    // value reads back as itself.
+    for (const int decimals : {12, i % 18}) {
+      char16_t text[FIXED_TEXT_CAPACITY];
+      const double expected =
+          ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));
+      const double read = ReadBackFixed(value, decimals);
+      ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected))
+          << value << " with " << decimals << " decimals";
+    }
   }
 }
 
