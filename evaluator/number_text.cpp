@@ -213,27 +213,6 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
 template std::size_t FormatFixed<char>(double, int, char*);
 template std::size_t FormatFixed<char16_t>(double, int, char16_t*);
 
-namespace {
-
-// The sign of digits / 10^decimals minus the midpoint between lower and the next
-// double above it, computed exactly. lower is at least 2^13, so both sides fit.
-int CompareWithMidpoint(u128 digits, int decimals, double lower) {
-  const auto bits = std::bit_cast<std::uint64_t>(lower);
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int exponent = static_cast<int>(bits >> 52) - 1075;
-  // midpoint = (2 * mantissa + 1) * 2^(exponent - 1)
-  u128 midpoint = (static_cast<u128>(2 * mantissa + 1)) * POWERS_OF_TEN_U64[decimals];
-  if (exponent - 1 >= 0)
-    midpoint <<= exponent - 1;
-  else
-    digits <<= 1 - exponent;
-  return digits < midpoint ? -1 : digits > midpoint ? 1 : 0;
-}
-
-bool IsOdd(double value) { return (std::bit_cast<std::uint64_t>(value) & 1) != 0; }
-
-}  // namespace
-
 double ReadBackFixed(double value, int decimals) {
   const double magnitude = std::fabs(value);
   // From these magnitudes on, neighbouring doubles lie more than one unit of the last
@@ -248,32 +227,12 @@ double ReadBackFixed(double value, int decimals) {
     char16_t text[FIXED_TEXT_CAPACITY];
     return ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));
   }
+  // Below those magnitudes the text's digits, read as one integer, stay within 2^53:
+  // exact as a double, so that one division by the exact power of ten reads the text
+  // correctly rounded.
   std::uint64_t integerPart, fractionPart;
   SplitFixed(magnitude, decimals, integerPart, fractionPart);
-  // The text's digits form one integer, and the text reads as that integer divided by
-  // 10^decimals, correctly rounded. While the integer is exact as a double, one
-  // division by the (exact) power of ten is correctly rounded.
-  const u128 digits = static_cast<u128>(integerPart) * POWERS_OF_TEN_U64[decimals] + fractionPart;
-  double read;
-  if (digits <= MAX_EXACT_MANTISSA) {
-    read = static_cast<double>(static_cast<std::uint64_t>(digits)) / EXACT_POWERS_OF_TEN[decimals];
-  } else {
-    // Within an ulp or two; then moved to the nearest double, ties to the even one.
-    read = static_cast<double>(digits) / EXACT_POWERS_OF_TEN[decimals];
-    for (int nStep = 0; nStep < 4; ++nStep) {
-      const int above = CompareWithMidpoint(digits, decimals, read);
-      if (above > 0 || (above == 0 && IsOdd(read))) {
-        read = std::nextafter(read, 0x1p63);
-        continue;
-      }
-      const double below = std::nextafter(read, 0.0);
-      const int under = CompareWithMidpoint(digits, decimals, below);
-      if (under < 0 || (under == 0 && IsOdd(read))) {
-        read = below;
-        continue;
-      }
-      break;
-    }
-  }
+  const std::uint64_t digits = integerPart * POWERS_OF_TEN_U64[decimals] + fractionPart;
+  const double read = static_cast<double>(digits) / EXACT_POWERS_OF_TEN[decimals];
   return std::signbit(value) ? -read : read;
 }
