@@ -135,7 +135,8 @@ BENCHMARK_CAPTURE(EvaluateWorst, unknownNames, Repeat(u"qq+", 252) + u"1")
 BENCHMARK_CAPTURE(EvaluateWorst, longNumber, std::u16string(253, u'7') + u"+1")
     ->Unit(benchmark::kMicrosecond);
 
-// Lines of 1.3 and 5.2 megabytes: products of signed groups, as a script may make them.
+// Lines of a quarter and a whole million units: products of signed groups, as a
+// script may make them. The time must grow linearly with the length.
 void BM_MegabyteLine(benchmark::State& state) {
   const std::u16string line = Repeat(u"(-1)*", static_cast<std::size_t>(state.range(0))) + u"1";
   CEvaluator evaluator;

@@ -52,10 +52,15 @@ constexpr std::string_view USAGE =
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
 
-// The number of line ends in text; a plain loop, which the compiler vectorizes.
+// The number of line ends in text.
 std::size_t CountLines(std::string_view text) {
   std::size_t n = 0;
-  for (const char c : text) n += c == '\n';
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+       nullptr;
+       ++p)
+    ++n;
   return n;
 }
 constexpr std::size_t INPUT_CHUNK = 1 << 20;

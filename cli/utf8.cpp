@@ -51,12 +51,14 @@ bool AppendUtf16FromUtf8(std::string_view text, std::u16string& out) {
 }
 
 void AppendUtf8FromUtf16(std::u16string_view text, std::string& out) {
+  // A leading run of ASCII, narrowed on the stack and appended in one step.
   std::size_t nAscii = 0;
-  while (nAscii < text.size() && text[nAscii] < 0x80) ++nAscii;
-  const std::size_t nOld = out.size();
-  out.resize(nOld + nAscii);
-  char* const narrowed = out.data() + nOld;
-  for (std::size_t i = 0; i < nAscii; ++i) narrowed[i] = static_cast<char>(text[i]);
+  char narrowed[64];
+  while (nAscii < text.size() && nAscii < sizeof narrowed && text[nAscii] < 0x80) {
+    narrowed[nAscii] = static_cast<char>(text[nAscii]);
+    ++nAscii;
+  }
+  out.append(narrowed, nAscii);
   for (std::size_t i = nAscii; i < text.size(); ++i) {
     std::uint32_t code = text[i];
     if (code < 0x80) {

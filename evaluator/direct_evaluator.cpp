@@ -71,15 +71,16 @@ class CDirectEvaluator {
     const char16_t* const start = m_p;
     std::uint64_t mantissa = 0;
     while (m_p < m_end && IsDigit(*m_p)) mantissa = mantissa * 10 + (*m_p++ - u'0');
-    if (m_p == start) return false;
-    const char16_t* fraction = m_p;
+    auto nDigits = m_p - start;
+    if (nDigits == 0) return false;
+    std::ptrdiff_t nFraction = 0;
     if (m_p < m_end && *m_p == u'.') {
-      fraction = ++m_p;
+      const char16_t* const fraction = ++m_p;
       while (m_p < m_end && IsDigit(*m_p)) mantissa = mantissa * 10 + (*m_p++ - u'0');
-      if (m_p == fraction) return false;
+      nFraction = m_p - fraction;
+      if (nFraction == 0) return false;
+      nDigits += nFraction;
     }
-    const auto nDigits = m_p - start - (fraction > start && fraction[-1] == u'.' ? 1 : 0);
-    const auto nFraction = fraction[-1] == u'.' ? m_p - fraction : 0;
     if (nDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) && nFraction <= 22)
       value = static_cast<double>(mantissa) / POWERS_OF_TEN[nFraction];
     else

@@ -128,6 +128,28 @@ double ReadNumber(std::u16string_view text) {
 
 namespace {
 
+// From these magnitudes on, neighbouring doubles lie more than one unit of the last
+// of so many decimals apart. The text, never more than half a unit from the value,
+// is then nearer to it than to any other double and reads back as the value itself.
+// (A power of two, below which the doubles lie closer, is an integer, written
+// exactly.) Below them, the value scaled by 10^decimals stays within 2^53.
+constexpr double SELF_READING[] = {0x1p53, 0x1p49, 0x1p46, 0x1p43, 0x1p39, 0x1p36,
+                                   0x1p33, 0x1p29, 0x1p26, 0x1p23, 0x1p19, 0x1p16,
+                                   0x1p13, 0x1p9,  0x1p6,  0x1p3,  0x1p-1, 0x1p-4};
+
+// The magnitude (below SELF_READING[decimals]) scaled by 10^decimals and rounded half
+// to even: the digits printf writes, as one integer. The rounded product alone cannot
+// decide next to a half; the fused multiply-add gives its rounding error exactly.
+std::uint64_t ScaledDigits(double magnitude, int decimals) {
+  const double scale = EXACT_POWERS_OF_TEN[decimals];
+  const double product = magnitude * scale;
+  const double error = std::fma(magnitude, scale, -product);
+  auto digits = static_cast<std::uint64_t>(product);
+  const double beyondHalf = (product - static_cast<double>(digits) - 0.5) + error;
+  if (beyondHalf > 0.0 || (beyondHalf == 0.0 && (digits & 1) != 0)) ++digits;
+  return digits;
+}
+
 // Splits magnitude (below 2^63) into the integer part and the fraction scaled by
 // 10^decimals, rounded half to even, so that the digits are those of the exact
 // binary value, as printf writes them.
@@ -182,7 +204,13 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
     return static_cast<std::size_t>(result.ptr - narrow);
   }
   std::uint64_t integerPart, fractionPart;
-  SplitFixed(magnitude, decimals, integerPart, fractionPart);
+  if (magnitude < SELF_READING[decimals]) {
+    const std::uint64_t digits = ScaledDigits(magnitude, decimals);
+    integerPart = digits / POWERS_OF_TEN_U64[decimals];
+    fractionPart = digits % POWERS_OF_TEN_U64[decimals];
+  } else {
+    SplitFixed(magnitude, decimals, integerPart, fractionPart);
+  }
 
   CharT* out = buffer;
   if (std::signbit(value)) *out++ = '-';
@@ -213,67 +241,17 @@ std::size_t FormatFixed(double value, int decimals, CharT* buffer) {
 template std::size_t FormatFixed<char>(double, int, char*);
 template std::size_t FormatFixed<char16_t>(double, int, char16_t*);
 
-namespace {
-
-// The sign of digits / 10^decimals minus the midpoint between lower and the next
-// double above it, computed exactly. lower is at least 2^13, so both sides fit.
-int CompareWithMidpoint(u128 digits, int decimals, double lower) {
-  const auto bits = std::bit_cast<std::uint64_t>(lower);
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int exponent = static_cast<int>(bits >> 52) - 1075;
-  // midpoint = (2 * mantissa + 1) * 2^(exponent - 1)
-  u128 midpoint = (static_cast<u128>(2 * mantissa + 1)) * POWERS_OF_TEN_U64[decimals];
-  if (exponent - 1 >= 0)
-    midpoint <<= exponent - 1;
-  else
-    digits <<= 1 - exponent;
-  return digits < midpoint ? -1 : digits > midpoint ? 1 : 0;
-}
-
-bool IsOdd(double value) { return (std::bit_cast<std::uint64_t>(value) & 1) != 0; }
-
-}  // namespace
-
 double ReadBackFixed(double value, int decimals) {
   const double magnitude = std::fabs(value);
-  // From these magnitudes on, neighbouring doubles lie more than one unit of the last
-  // decimal apart. The text, never more than half a unit from the value, is then
-  // nearer to it than to any other double and reads back as the value itself. (A
-  // power of two, below which the doubles lie closer, is an integer, written exactly.)
-  static constexpr double SELF_READING[] = {0x1p53, 0x1p49, 0x1p46, 0x1p43, 0x1p39, 0x1p36,
-                                            0x1p33, 0x1p29, 0x1p26, 0x1p23, 0x1p19, 0x1p16,
-                                            0x1p13, 0x1p9,  0x1p6,  0x1p3,  0x1p-1, 0x1p-4};
   if (magnitude >= SELF_READING[decimals] && magnitude < 0x1p62) return value;
   if (!(magnitude < 0x1p62)) {
     char16_t text[FIXED_TEXT_CAPACITY];
     return ReadNumber(std::u16string_view(text, FormatFixed(value, decimals, text)));
   }
-  std::uint64_t integerPart, fractionPart;
-  SplitFixed(magnitude, decimals, integerPart, fractionPart);
-  // The text's digits form one integer, and the text reads as that integer divided by
-  // 10^decimals, correctly rounded. While the integer is exact as a double, one
-  // division by the (exact) power of ten is correctly rounded.
-  const u128 digits = static_cast<u128>(integerPart) * POWERS_OF_TEN_U64[decimals] + fractionPart;
-  double read;
-  if (digits <= MAX_EXACT_MANTISSA) {
-    read = static_cast<double>(static_cast<std::uint64_t>(digits)) / EXACT_POWERS_OF_TEN[decimals];
-  } else {
-    // Within an ulp or two; then moved to the nearest double, ties to the even one.
-    read = static_cast<double>(digits) / EXACT_POWERS_OF_TEN[decimals];
-    for (int nStep = 0; nStep < 4; ++nStep) {
-      const int above = CompareWithMidpoint(digits, decimals, read);
-      if (above > 0 || (above == 0 && IsOdd(read))) {
-        read = std::nextafter(read, 0x1p63);
-        continue;
-      }
-      const double below = std::nextafter(read, 0.0);
-      const int under = CompareWithMidpoint(digits, decimals, below);
-      if (under < 0 || (under == 0 && IsOdd(read))) {
-        read = below;
-        continue;
-      }
-      break;
-    }
-  }
+  // The text's digits, read as one integer, are exact as a double, so that one
+  // division by the exact power of ten reads the text correctly rounded.
+  const double scale = EXACT_POWERS_OF_TEN[decimals];
+  const std::uint64_t digits = ScaledDigits(magnitude, decimals);
+  const double read = static_cast<double>(digits) / scale;
   return std::signbit(value) ? -read : read;
 }

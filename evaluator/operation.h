@@ -59,6 +59,8 @@ inline constexpr int RESULT_DECIMALS = 12;
 // The value a result has once written into the text with its 12 decimals and read back.
 inline double RoundResult(double result) {
   // An integer below 2^53 reads back as itself, and many results are such integers.
-  if (std::fabs(result) < 0x1p53 && result == std::trunc(result)) return result;
+  if (std::fabs(result) < 0x1p53 &&
+      result == static_cast<double>(static_cast<std::int64_t>(result)))
+    return result;
   return ReadBackFixed(result, RESULT_DECIMALS);
 }
