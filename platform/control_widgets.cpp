@@ -1,5 +1,4 @@
-// Widgets that ask their dialog for colours, keep an edit within its limit, tell their
-// dialog about taps on a list, and turn a scroll bar's moves into scroll codes.
+// Widgets that ask their dialog for colours and keep an edit within its limit.
 #include "platform/control_widgets.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -19,10 +17,8 @@
 
 namespace {
 
-CDialog* DialogOf(QWidget* pWidget) { return dynamic_cast<CDialog*>(pWidget->window()); }
-
 const QBrush* AskDialog(QWidget* pWidget, QPainter* pPainter, int nCtlColor) {
-  CDialog* pDlg = DialogOf(pWidget);
+  auto* pDlg = dynamic_cast<CDialog*>(pWidget->window());
   return pDlg ? &pDlg->OnCtlColor(pPainter, pWidget, nCtlColor) : nullptr;
 }
 
@@ -51,17 +47,6 @@ class CLimitValidator : public QValidator {
   CLineEditWidget* m_pEdit;
   qsizetype m_nLength = 0;
 };
-
-Qt::Alignment Alignment(int nFormat) {
-  switch (nFormat) {
-    case LVCFMT_RIGHT:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case LVCFMT_CENTER:
-      return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-      return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
 
 }  // namespace
 
@@ -163,219 +148,4 @@ void CLineEditWidget::keyPressEvent(QKeyEvent* pEvent) {
     return;
   }
   QLineEdit::keyPressEvent(pEvent);
-}
-
-CListViewWidget::CListViewWidget(int nId, std::uint32_t nStyle, QWidget* pParent)
-    : QTreeWidget(pParent), m_nId(nId) {
-  setColumnCount(0);
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
-  setAllColumnsShowFocus(true);
-  setSortingEnabled(false);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode((nStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                            : QAbstractItemView::ExtendedSelection);
-  setFrameShape((nStyle & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
-  header()->setStretchLastSection(false);
-  header()->setSectionsMovable(false);
-  // The mark follows its row when rows are inserted or deleted before it.
-  connect(model(), &QAbstractItemModel::rowsInserted, this,
-          [this](const QModelIndex& parent, int nFirst, int nLast) {
-            if (!parent.isValid() && m_nSelectionMark >= nFirst) {
-              m_nSelectionMark += nLast - nFirst + 1;
-            }
-          });
-  connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-          [this](const QModelIndex& parent, int nFirst, int nLast) {
-            if (parent.isValid() || m_nSelectionMark < nFirst) return;
-            m_nSelectionMark =
-                m_nSelectionMark <= nLast ? -1 : m_nSelectionMark - (nLast - nFirst + 1);
-          });
-}
-
-int CListViewWidget::InsertColumn(int nCol, const QString& strHeading, int nFormat, int nWidth) {
-  const int nCount = columnCount();
-  if (nCol < 0) return -1;
-  nCol = std::min(nCol, nCount);
-  // Texts right of the new column move one place right, headings included.
-  QList<QTreeWidgetItem*> aRows{headerItem()};
-  for (int i = 0; i < topLevelItemCount(); ++i) aRows.push_back(topLevelItem(i));
-  QList<int> aWidths;
-  for (int i = 0; i < nCount; ++i) aWidths.push_back(columnWidth(i));
-  setColumnCount(nCount + 1);
-  for (QTreeWidgetItem* pRow : aRows) {
-    for (int i = nCount; i > nCol; --i) pRow->setText(i, pRow->text(i - 1));
-    pRow->setText(nCol, QString());
-  }
-  aWidths.insert(nCol, nWidth >= 0 ? nWidth : header()->defaultSectionSize());
-  for (int i = 0; i <= nCount; ++i) setColumnWidth(i, aWidths[i]);
-  m_aFormats.insert(m_aFormats.begin() + nCol, LVCFMT_LEFT);
-  SetColumn(nCol, nFormat, nWidth, strHeading);
-  return nCol;
-}
-
-bool CListViewWidget::SetColumn(int nCol, int nFormat, int nWidth, const QString& strHeading) {
-  if (nCol < 0 || nCol >= columnCount()) return false;
-  m_aFormats[nCol] = nFormat;
-  headerItem()->setText(nCol, strHeading);
-  headerItem()->setTextAlignment(nCol, Alignment(nFormat));
-  if (nWidth >= 0) setColumnWidth(nCol, nWidth);
-  for (int i = 0; i < topLevelItemCount(); ++i) AlignCell(topLevelItem(i), nCol);
-  return true;
-}
-
-void CListViewWidget::AlignCell(QTreeWidgetItem* pItem, int nCol) {
-  pItem->setTextAlignment(nCol, Alignment(m_aFormats[nCol]));
-}
-
-int CListViewWidget::InsertItem(int nItem, const QString& strText, unsigned nState,
-                                unsigned nStateMask) {
-  if (nItem < 0) return -1;
-  nItem = std::min(nItem, topLevelItemCount());
-  auto* pItem = new QTreeWidgetItem;
-  pItem->setText(0, strText);
-  for (int i = 0; i < columnCount(); ++i) AlignCell(pItem, i);
-  insertTopLevelItem(nItem, pItem);
-  if (nStateMask & LVIS_SELECTED) pItem->setSelected((nState & LVIS_SELECTED) != 0);
-  return nItem;
-}
-
-bool CListViewWidget::SetItemText(int nItem, int nSubItem, const QString& strText) {
-  QTreeWidgetItem* pItem = topLevelItem(nItem);
-  if (!pItem || nSubItem < 0 || nSubItem >= std::max(1, columnCount())) return false;
-  pItem->setText(nSubItem, strText);
-  return true;
-}
-
-QString CListViewWidget::GetItemText(int nItem, int nSubItem) const {
-  const QTreeWidgetItem* pItem = topLevelItem(nItem);
-  return pItem && nSubItem >= 0 ? pItem->text(nSubItem) : QString();
-}
-
-unsigned CListViewWidget::GetItemState(int nItem, unsigned nMask) const {
-  const QTreeWidgetItem* pItem = topLevelItem(nItem);
-  return pItem && pItem->isSelected() ? LVIS_SELECTED & nMask : 0;
-}
-
-bool CListViewWidget::DeleteItem(int nItem) {
-  QTreeWidgetItem* pItem = topLevelItem(nItem);
-  if (!pItem) return false;
-  delete pItem;
-  return true;
-}
-
-void CListViewWidget::mousePressEvent(QMouseEvent* pEvent) {
-  QTreeWidget::mousePressEvent(pEvent);
-  const QModelIndex index = indexAt(pEvent->position().toPoint());
-  if (pEvent->button() == Qt::LeftButton && index.isValid()) m_nSelectionMark = index.row();
-}
-
-// A double tap is a tap followed by a double tap, as on the original list: the release that
-// ends the second tap sends nothing more.
-void CListViewWidget::mouseReleaseEvent(QMouseEvent* pEvent) {
-  QTreeWidget::mouseReleaseEvent(pEvent);
-  if (pEvent->button() != Qt::LeftButton) return;
-  if (m_bDoubleTap) {
-    m_bDoubleTap = false;
-    return;
-  }
-  Notify(NM_CLICK);
-}
-
-void CListViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent) {
-  QTreeWidget::mouseDoubleClickEvent(pEvent);
-  if (pEvent->button() != Qt::LeftButton) return;
-  const QModelIndex index = indexAt(pEvent->position().toPoint());
-  if (index.isValid()) m_nSelectionMark = index.row();
-  m_bDoubleTap = true;
-  Notify(NM_DBLCLK);
-}
-
-// Moving through the rows with the keyboard marks the row reached, as a tap does.
-void CListViewWidget::keyPressEvent(QKeyEvent* pEvent) {
-  const QModelIndex before = currentIndex();
-  QTreeWidget::keyPressEvent(pEvent);
-  const QModelIndex after = currentIndex();
-  if (after.isValid() && after != before) m_nSelectionMark = after.row();
-}
-
-void CListViewWidget::Notify(int nCode) {
-  CDialog* pDlg = DialogOf(this);
-  if (!pDlg) return;
-  NMHDR nmhdr{this, m_nId, nCode};
-  LRESULT lResult = 0;
-  pDlg->OnCmdMsg(m_nId, nCode, &nmhdr, &lResult);
-}
-
-CScrollBarWidget::CScrollBarWidget(CDialog* pDlg) : QScrollBar(Qt::Vertical, pDlg), m_pDlg(pDlg) {
-  setFocusPolicy(Qt::NoFocus);
-  setContextMenuPolicy(Qt::NoContextMenu);
-  connect(this, &QAbstractSlider::actionTriggered, this,
-          [this](int nAction) { OnAction(nAction); });
-}
-
-// The bar itself never moves its position: it puts the slider back where its dialog set it
-// and reports the action, and the dialog's handler sets the new position.
-void CScrollBarWidget::OnAction(int nAction) {
-  SCROLLINFO info;
-  m_pDlg->GetScrollInfo(SB_VERT, &info, SIF_POS);
-  int nCode = SB_ENDSCROLL;
-  switch (nAction) {
-    case SliderSingleStepAdd:
-      nCode = SB_LINEDOWN;
-      break;
-    case SliderSingleStepSub:
-      nCode = SB_LINEUP;
-      break;
-    case SliderPageStepAdd:
-      nCode = SB_PAGEDOWN;
-      break;
-    case SliderPageStepSub:
-      nCode = SB_PAGEUP;
-      break;
-    case SliderToMinimum:
-      nCode = SB_TOP;
-      break;
-    case SliderToMaximum:
-      nCode = SB_BOTTOM;
-      break;
-    case SliderMove:
-      if (isSliderDown()) {
-        m_bActed = true;
-        m_pDlg->OnScrollBarAction(SB_THUMBTRACK, sliderPosition());
-        return;
-      }
-      // The wheel: a step in its direction.
-      nCode = sliderPosition() > info.nPos ? SB_LINEDOWN : SB_LINEUP;
-      break;
-    default:
-      return;
-  }
-  m_bActed = true;
-  setSliderPosition(info.nPos);
-  m_pDlg->OnScrollBarAction(nCode, 0);
-}
-
-void CScrollBarWidget::EndScroll() {
-  if (!m_bActed) return;
-  m_bActed = false;
-  m_pDlg->OnScrollBarAction(SB_ENDSCROLL, 0);
-  SCROLLINFO info;
-  m_pDlg->GetScrollInfo(SB_VERT, &info, SIF_POS);
-  setValue(info.nPos);
-  setSliderPosition(info.nPos);
-}
-
-void CScrollBarWidget::mouseReleaseEvent(QMouseEvent* pEvent) {
-  const bool bDragging = isSliderDown();
-  const int nTrackPos = sliderPosition();
-  QScrollBar::mouseReleaseEvent(pEvent);
-  if (bDragging) m_pDlg->OnScrollBarAction(SB_THUMBPOSITION, nTrackPos);
-  EndScroll();
-}
-
-void CScrollBarWidget::wheelEvent(QWheelEvent* pEvent) {
-  QScrollBar::wheelEvent(pEvent);
-  EndScroll();
 }

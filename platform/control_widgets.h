@@ -8,27 +8,20 @@
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
 //     from the keyboard is cut to it; one from the menu or a drop that would pass it is
 //     refused whole); Return types nothing
-//   - CListViewWidget: a report view whose rows a tap marks; taps and double taps reach its
-//     dialog's table as NM_CLICK and NM_DBLCLK
-//   - CScrollBarWidget: a dialog's own vertical bar; it moves only when its dialog sets it,
-//     and tells its dialog what the user did with it as scroll codes
+//   - the list view and a dialog's own scroll bar are in list_view_widget.h and
+//     scroll_bar_widget.h
 //   - SetEditLimit: the limit of either edit; ControlId: the id a control was created with
 //   - StopOnControl: stops the program with a message that names the dialog and the control
-// Does not offer: icons, check boxes, combo boxes, or list views other than the report view.
+// Does not offer: icons, check boxes or combo boxes.
 #pragma once
 
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTreeWidget>
-
-class CDialog;
 
 class CButtonWidget : public QPushButton {
  public:
@@ -75,51 +68,6 @@ class CLineEditWidget : public QLineEdit {
 
  private:
   int m_nLimit = std::numeric_limits<int>::max();
-};
-
-class CListViewWidget : public QTreeWidget {
- public:
-  CListViewWidget(int nId, std::uint32_t nStyle, QWidget* pParent);
-
-  int InsertColumn(int nCol, const QString& strHeading, int nFormat, int nWidth);
-  bool SetColumn(int nCol, int nFormat, int nWidth, const QString& strHeading);
-  int InsertItem(int nItem, const QString& strText, unsigned nState, unsigned nStateMask);
-  bool SetItemText(int nItem, int nSubItem, const QString& strText);
-  QString GetItemText(int nItem, int nSubItem) const;
-  unsigned GetItemState(int nItem, unsigned nMask) const;
-  bool DeleteItem(int nItem);
-  int GetSelectionMark() const { return m_nSelectionMark; }
-
- protected:
-  void mousePressEvent(QMouseEvent* pEvent) override;
-  void mouseReleaseEvent(QMouseEvent* pEvent) override;
-  void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
-  void keyPressEvent(QKeyEvent* pEvent) override;
-
- private:
-  void Notify(int nCode);
-  void AlignCell(QTreeWidgetItem* pItem, int nCol);
-
-  int m_nId;
-  int m_nSelectionMark = -1;
-  bool m_bDoubleTap = false;
-  std::vector<int> m_aFormats;
-};
-
-class CScrollBarWidget : public QScrollBar {
- public:
-  explicit CScrollBarWidget(CDialog* pDlg);
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* pEvent) override;
-  void wheelEvent(QWheelEvent* pEvent) override;
-
- private:
-  void OnAction(int nAction);
-  void EndScroll();
-
-  CDialog* m_pDlg;
-  bool m_bActed = false;
 };
 
 bool SetEditLimit(QWidget* pWidget, int nMax);

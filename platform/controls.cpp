@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/control_widgets.h"
+#include "platform/list_view_widget.h"
 
 namespace {
 
@@ -165,6 +166,9 @@ int CListCtrl::GetItemCount() const { return List().topLevelItemCount(); }
 QWidget* GetFocus() { return QApplication::focusWidget(); }
 
 void PostCharMessage(const CWnd& wnd, char16_t ch) {
+  if (!wnd.GetWidget()) {
+    StopOnControl(nullptr, 0, QStringLiteral("a character is posted to an unbound wrapper"));
+  }
   // Printable ASCII characters share their codes with Qt's key codes.
   const int nKey = ch < 0x80 ? QChar(ch).toUpper().unicode() : 0;
   QCoreApplication::postEvent(

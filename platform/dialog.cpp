@@ -1,8 +1,6 @@
-// The dialog base: layout from a template, modal run, data exchange, routing, timers,
-// hooks and the dialog's own scroll bar.
+// The dialog base: layout from a template, modal run, data exchange, routing, timers and
+// hooks. Its own scroll bar is in dialog_scroll.cpp.
 #include "platform/dialog.h"
-
-#include <algorithm>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,10 +9,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QWheelEvent>
 
 #include "platform/control_widgets.h"
 #include "platform/data_exchange.h"
+#include "platform/list_view_widget.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 
@@ -55,12 +53,6 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* pParent) {
       return new CListViewWidget(control.nId, control.nStyle, pParent);
   }
   return nullptr;
-}
-
-// The window's range of positions for the classic state (see SCROLLINFO).
-int LastPosition(const SCROLLINFO& info) {
-  const int nLast = info.nPage ? info.nMax - static_cast<int>(info.nPage) + 1 : info.nMax;
-  return std::max(info.nMin, nLast);
 }
 
 }  // namespace
@@ -130,14 +122,7 @@ void CDialog::Create() {
     }
     m_aControls.push_back(pWidget);
   }
-  if (m_template.nStyle & WS_VSCROLL) {
-    // The classic default state of a window's own bar.
-    m_vScrollInfo = {SIF_ALL, 0, 100, 0, 0, 0};
-    m_pVScroll = new CScrollBarWidget(this);
-    m_pVScroll->setRange(0, LastPosition(m_vScrollInfo));
-    m_pVScroll->setGeometry(width() - m_pVScroll->sizeHint().width(), 0,
-                            m_pVScroll->sizeHint().width(), height());
-  }
+  if (m_template.nStyle & WS_VSCROLL) CreateScrollBar();
   // Every message to the dialog or its controls passes PreTranslateMessage first.
   qApp->installEventFilter(this);
   if (OnInitDialog()) {
@@ -232,52 +217,6 @@ bool CDialog::IsForeground() const {
   return isActiveWindow() && (!pModal || pModal == this);
 }
 
-bool CDialog::GetScrollInfo(int nBar, SCROLLINFO* pScrollInfo, unsigned nMask) const {
-  if (nBar != SB_VERT || !m_pVScroll) return false;
-  pScrollInfo->fMask = nMask;
-  if (nMask & SIF_RANGE) {
-    pScrollInfo->nMin = m_vScrollInfo.nMin;
-    pScrollInfo->nMax = m_vScrollInfo.nMax;
-  }
-  if (nMask & SIF_PAGE) pScrollInfo->nPage = m_vScrollInfo.nPage;
-  if (nMask & SIF_POS) pScrollInfo->nPos = m_vScrollInfo.nPos;
-  if (nMask & SIF_TRACKPOS) pScrollInfo->nTrackPos = m_vScrollInfo.nTrackPos;
-  return true;
-}
-
-// The bar is repainted by the toolkit whenever it changes, so bRedraw has nothing to add.
-bool CDialog::SetScrollInfo(int nBar, const SCROLLINFO* pScrollInfo, bool /*bRedraw*/) {
-  if (nBar != SB_VERT || !m_pVScroll) return false;
-  SCROLLINFO& info = m_vScrollInfo;
-  if (pScrollInfo->fMask & SIF_RANGE) {
-    info.nMin = pScrollInfo->nMin;
-    info.nMax = pScrollInfo->nMax;
-  }
-  if (pScrollInfo->fMask & SIF_PAGE) info.nPage = pScrollInfo->nPage;
-  if (pScrollInfo->fMask & SIF_POS) info.nPos = pScrollInfo->nPos;
-  info.nPos = std::clamp(info.nPos, info.nMin, LastPosition(info));
-  m_pVScroll->setRange(info.nMin, LastPosition(info));
-  // Qt's wheel moves a bar at most a page: without a page of its own it still steps a line.
-  m_pVScroll->setPageStep(std::max(1, static_cast<int>(info.nPage)));
-  m_pVScroll->setValue(info.nPos);
-  return true;
-}
-
-void CDialog::GetClientRect(CRect* pRect) const {
-  const int nBar = m_pVScroll ? m_pVScroll->width() : 0;
-  *pRect = {0, 0, width() - nBar, height()};
-}
-
-// Without SW_SCROLLCHILDREN there is nothing to move: the dialog draws no pixels of its own.
-void CDialog::ScrollWindowEx(int dx, int dy, unsigned nFlags) {
-  if (nFlags & SW_SCROLLCHILDREN) {
-    for (QWidget* pControl : m_aControls) pControl->move(pControl->pos() + QPoint(dx, dy));
-  }
-  update();
-}
-
-void CDialog::UpdateWindow() { repaint(); }
-
 bool CDialog::OnInitDialog() {
   UpdateData(false);
   return true;
@@ -292,18 +231,6 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::OnTimer(unsigned) {}
-
-void CDialog::OnVScroll(int, int, CScrollBar*) {}
-
-// The user acted on the bar: the track position follows a drag, the handler decides the rest.
-void CDialog::OnScrollBarAction(int nSBCode, int nTrackPos) {
-  if (nSBCode == SB_THUMBTRACK || nSBCode == SB_THUMBPOSITION) {
-    m_vScrollInfo.nTrackPos = nTrackPos;
-    OnVScroll(nSBCode, nTrackPos, nullptr);
-  } else {
-    OnVScroll(nSBCode, 0, nullptr);
-  }
-}
 
 const QBrush& CDialog::OnCtlColor(QPainter*, QWidget* pWnd, int nCtlColor) {
   const QPalette& palette = pWnd->palette();
@@ -362,23 +289,6 @@ void CDialog::setVisible(bool bVisible) {
 void CDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), OnCtlColor(&painter, this, CTLCOLOR_DLG));
-}
-
-// The wheel over the dialog moves its own bar, as the wheel over the bar does.
-void CDialog::wheelEvent(QWheelEvent* pEvent) {
-  if (m_pVScroll) {
-    QCoreApplication::sendEvent(m_pVScroll, pEvent);
-    return;
-  }
-  QDialog::wheelEvent(pEvent);
-}
-
-void CDialog::resizeEvent(QResizeEvent* pEvent) {
-  QDialog::resizeEvent(pEvent);
-  if (m_pVScroll) {
-    const int nWidth = m_pVScroll->sizeHint().width();
-    m_pVScroll->setGeometry(width() - nWidth, 0, nWidth, height());
-  }
 }
 
 void CDialog::timerEvent(QTimerEvent* pEvent) {

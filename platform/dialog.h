@@ -212,6 +212,7 @@ class CDialog : public QDialog {
  private:
   friend class CScrollBarWidget;
   bool TranslateAccelerator(const Message& msg);
+  void CreateScrollBar();
   void OnScrollBarAction(int nSBCode, int nTrackPos);
   QFont TemplateFont() const;
 

@@ -9,13 +9,14 @@
 //     opened is recorded (open or save, filter, owner)
 //   - DoModal of a secondary dialog, answered in order by a function that gets the dialog,
 //     created and shown, may act on it through its real widgets, and must end it
-//   - scripts nest; the innermost one answers
+//   - scripts nest; the innermost one answers; PendingAnswers: answers not used yet
 // Does not offer: answers looked up by a dialog's caption or class (they are taken in order;
 // the class given to OnDialog is checked, and a dialog that opens with no answer left, or
 // that its function leaves open, stops the program naming it), timers, or any other modal
 // loop. The main window's own DoModal is never scripted.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <type_traits>
@@ -38,6 +39,8 @@ class CModalScript {
   CModalScript& operator=(const CModalScript&) = delete;
 
   static CModalScript* Current();
+  // Answers given but not yet used; a test can check that every expected dialog opened.
+  std::size_t PendingAnswers() const { return m_aFileAnswers.size() + m_aDialogAnswers.size(); }
 
   void AnswerFileDialog(const QString& strPath);
   void CancelFileDialog();

@@ -21,6 +21,7 @@ TEST_F(BindingDeathTest, AMissingIdOrAWrongKindStopsNamingTheControl) {
   EXPECT_DEATH(dx.ExchangeText(IDC_TEST_LIST, strText), "control 104");
   EXPECT_DEATH(edit.GetWindowText(), "before it is bound");
   EXPECT_DEATH(list.GetItemCount(), "before it is bound");
+  EXPECT_DEATH(PostCharMessage(edit, u'1'), "unbound");
 }
 
 TEST_F(TinyTest, EachKindBindsToItsWrapper) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include "platform/file_dialog.h"
@@ -49,6 +50,13 @@ TEST_F(ModalScriptTest, ASecondaryDialogIsOpenWhileTheTestActsOnIt) {
     EXPECT_TRUE(open.isModal());
     EXPECT_EQ(open.parentWidget(), &m_main);
     QTest::keyClicks(open.GetDlgItem(IDC_TEST_EDIT), QStringLiteral("12"));
+    // A tap on a list row reaches the open dialog's table at once.
+    open.m_list.InsertColumn(0, QStringLiteral("Name"));
+    open.m_list.InsertItem(0, QStringLiteral("x"));
+    auto* pList = static_cast<QTreeWidget*>(open.GetDlgItem(IDC_TEST_LIST));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
+                      pList->visualItemRect(pList->topLevelItem(0)).center());
+    EXPECT_EQ(open.m_aLog, QStringList{"click 104 mark 0"});
     open.OnOK();  // copies the controls into the members, then ends
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -78,8 +86,11 @@ TEST_F(ModalScriptTest, ADialogOpenedFromAnOpenDialogTakesTheNextAnswer) {
     EXPECT_TRUE(outer.isVisible());
     open.EndDialog(IDCANCEL);
   });
+  m_script.CancelFileDialog();
+  EXPECT_EQ(m_script.PendingAnswers(), 3u);
   EXPECT_EQ(outer.DoModal(), IDOK);
   EXPECT_EQ(aOrder, QStringList({"outer", "inner"}));
+  EXPECT_EQ(m_script.PendingAnswers(), 1u);
   EXPECT_EQ(m_script.m_aMessageOwners, std::vector<QWidget*>{&outer});
 }
 
