@@ -26,6 +26,7 @@ class HelpDlgTest : public KeypadTest {
       dlg.EndDialog(IDOK);
     });
     Tap(IDC_KEY_HELP);
+    EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
   }
   static QLabel* Text(CHelpDlg& dlg) { return static_cast<QLabel*>(dlg.GetDlgItem(IDC_HELP_TEXT)); }
   static int Position(CHelpDlg& dlg) {
