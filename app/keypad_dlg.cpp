@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <QFile>
+
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -25,9 +27,7 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
 
-QString FromPath(const std::filesystem::path& path) {
-  return QString::fromStdString(path.native());
-}
+QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 }  // namespace
 
@@ -57,7 +57,8 @@ bool CKeypadDlg::OnInitDialog() {
   CenterWindow();
   m_button1.SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const TalloFiles files = FindTalloFiles(ProgramDirectory(GetModuleFileName().toStdString()));
+  const TalloFiles files =
+      FindTalloFiles(ProgramDirectory(QFile::encodeName(GetModuleFileName()).toStdString()));
   m_strSymbolsPath = FromPath(files.symbolsPath);
   m_strHelpPath = FromPath(files.helpPath);
   // A missing symbols file is silent; one that is there but cannot be read is told.
