@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <QFile>
 #include <QKeyEvent>
 
 #include "platform/data_exchange.h"
@@ -30,9 +31,7 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
 
-QString FromPath(const std::filesystem::path& path) {
-  return QString::fromStdString(path.native());
-}
+QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 }  // namespace
 
@@ -64,7 +63,8 @@ bool CKeypadDlg::OnInitDialog() {
   // Plain push buttons all: a key that took the default look when focused would keep it.
   for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const TalloFiles files = FindTalloFiles(ProgramDirectory(GetModuleFileName().toStdString()));
+  const TalloFiles files =
+      FindTalloFiles(ProgramDirectory(QFile::encodeName(GetModuleFileName()).toStdString()));
   m_strSymbolsPath = FromPath(files.symbolsPath);
   m_strHelpPath = FromPath(files.helpPath);
   // A missing symbols file is silent; one that is there but cannot be read is told.

@@ -5,11 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 #include "app/keypad_dlg.h"
 #include "files/help_file.h"
@@ -19,9 +16,6 @@
 #include "res/resource_ids.h"
 
 namespace {
-
-// One notch of a common mouse wheel, in eighths of a degree.
-constexpr int WHEEL_NOTCH = 120;
 
 // The scroll code that a key of the desktop's habits stands for, or -1.
 int ScrollCodeOfKey(int nKey) {
@@ -116,30 +110,6 @@ bool CHelpDlg::PreTranslateMessage(const Message& msg) {
     }
   }
   return CDialog::PreTranslateMessage(msg);
-}
-
-// The wheel anywhere over the text or the dialog scrolls; the bar handles its own.
-bool CHelpDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
-  if (pEvent->type() == QEvent::Wheel) {
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pWidget && pWidget->window() == this && !qobject_cast<QScrollBar*>(pWidget)) {
-      OnWheel(static_cast<QWheelEvent*>(pEvent)->angleDelta().y());
-      pEvent->accept();
-      return true;
-    }
-  }
-  return CDialog::eventFilter(pWatched, pEvent);
-}
-
-// Each notch scrolls as many lines as the desktop asks of every scrolled view; a touchpad's
-// small steps add up to a notch.
-void CHelpDlg::OnWheel(int nAngleDelta) {
-  m_nWheelDelta += nAngleDelta;
-  while (std::abs(m_nWheelDelta) >= WHEEL_NOTCH) {
-    const int nCode = m_nWheelDelta > 0 ? SB_LINEUP : SB_LINEDOWN;
-    for (int i = 0; i < QApplication::wheelScrollLines(); ++i) OnVScroll(nCode, 0, nullptr);
-    m_nWheelDelta -= m_nWheelDelta > 0 ? WHEEL_NOTCH : -WHEEL_NOTCH;
-  }
 }
 
 // The help file is read anew at every "?"; the key has no pressed flag.

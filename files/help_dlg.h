@@ -2,8 +2,8 @@
 // whole steps by the dialog's own vertical scroll bar.
 //
 // The bar's positions run from 0 to HELP_SCROLL_MAX, each HELP_LINE_HEIGHT pixels of text.
-// The mouse wheel and the keys Up, Down, Page Up, Page Down, Home and End act through the
-// same scroll codes as the bar.
+// The keys Up, Down, Page Up, Page Down, Home and End act through the same scroll codes as
+// the bar, and so does the wheel (the platform turns it into the bar's line steps).
 #pragma once
 
 #include <QString>
@@ -23,12 +23,4 @@ class CHelpDlg : public CDialog {
   bool PreTranslateMessage(const Message& msg) override;
 
   QString m_strHelpText;
-
- protected:
-  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
- private:
-  void OnWheel(int nAngleDelta);
-
-  int m_nWheelDelta = 0;  // eighths of a degree not yet scrolled
 };

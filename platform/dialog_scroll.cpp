@@ -53,7 +53,8 @@ bool CDialog::SetScrollInfo(int nBar, const SCROLLINFO* pScrollInfo, bool /*bRed
   if (pScrollInfo->fMask & SIF_POS) info.nPos = pScrollInfo->nPos;
   info.nPos = std::clamp(info.nPos, info.nMin, LastPosition(info));
   m_pVScroll->setRange(info.nMin, LastPosition(info));
-  m_pVScroll->setPageStep(static_cast<int>(info.nPage));
+  // Qt's wheel moves a bar at most a page: without a page of its own it still steps a line.
+  m_pVScroll->setPageStep(std::max(1, static_cast<int>(info.nPage)));
   m_pVScroll->setValue(info.nPos);
   return true;
 }

@@ -162,7 +162,10 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
   return {};
 }
 
-bool SaveSymbols(const std::filesystem::path& path) { return ReplaceFile(path, BuildFileBytes()); }
+// The user's data directory may not exist yet: the first save creates it.
+bool SaveSymbols(const std::filesystem::path& path) {
+  return ReplaceFile(path, BuildFileBytes(), true);
+}
 
 bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record) {
   return text == FieldText(record.szName);

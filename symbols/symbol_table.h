@@ -43,7 +43,8 @@ std::vector<SymbolText> SymbolTexts();
 std::error_code LoadSymbols(const std::filesystem::path& path);
 
 // Rewrites the whole file from the table with ReplaceFile (text_file.h): the former
-// file stays whole until the new one is complete. False when anything fails.
+// file stays whole until the new one is complete; missing directories on the way are
+// created. False when anything fails.
 bool SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).

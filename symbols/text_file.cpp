@@ -184,11 +184,12 @@ bool IsMissingFile(std::error_code error) {
   return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
+bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                 bool bCreateDirectories) {
   const std::filesystem::path target = FollowLinks(path);
   if (target.empty() || target.filename().empty()) return false;
   const std::filesystem::path dir = target.parent_path();
-  if (!CreateDirectories(dir)) return false;
+  if (bCreateDirectories && !CreateDirectories(dir)) return false;
 
   std::filesystem::path tempPath;
   const int fd = CreateTempFile(target, tempPath);

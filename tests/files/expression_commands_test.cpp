@@ -34,6 +34,7 @@ class ExpressionCommandsTest : public KeypadTest {
     else
       m_script.AnswerFileDialog(QFile::decodeName(path.c_str()));
     Tap(nId);
+    EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the file dialog did not open";
   }
 };
 

@@ -76,6 +76,8 @@ TEST_F(ExpressionFileTest, FilesThatCannotBeUsedAreReported) {
   EXPECT_TRUE(fs::is_directory(m_dir));
   WriteBytes(m_dir / "plain", "x");
   EXPECT_FALSE(SaveExpressionFile(m_dir / "plain" / "expr.txt", u"1"));
+  EXPECT_FALSE(SaveExpressionFile(m_dir / "missing" / "expr.txt", u"1"));
+  EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
 TEST_F(ExpressionFileTest, SaveThatFailsPartWayLeavesTheFormerFile) {

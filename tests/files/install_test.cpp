@@ -1,6 +1,7 @@
 // An installation into a temporary prefix, used as a user who may not write into it:
 // help.txt in share/tallo, the user's symbols in the user's data directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ CRun RunProgram(const fs::path& program, const std::vector<std::string>& args,
     for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
     if (bAsOtherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
       ::_exit(126);
+    ::alarm(10);  // a program that waits for ever fails the test instead of stopping the run
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -130,6 +132,17 @@ TEST_F(InstallTest, InstalledProgramsFindTheirFiles) {
   EXPECT_EQ(run.strErr, "tallo-eval: cannot read the symbols file '" + userFile.string() +
                             "': Is a directory\n");
   EXPECT_EQ(run.nStatus, 1);
+}
+
+// A symbols file that is a FIFO without a writer means no symbols, at once.
+TEST_F(InstallTest, SymbolsFifoWithoutWriterIsReadAtOnce) {
+  const fs::path userFile = m_home / ".local" / "share" / "tallo" / "symbols.txt";
+  fs::create_directories(userFile.parent_path());
+  ASSERT_EQ(::mkfifo(userFile.c_str(), 0666), 0);
+  const CRun run = Eval({"2+2"});
+  EXPECT_EQ(run.strOut, "4\n");
+  EXPECT_EQ(run.strErr, "");
+  EXPECT_EQ(run.nStatus, 0);
 }
 
 }  // namespace

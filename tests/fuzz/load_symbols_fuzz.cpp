@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   if (nSize > 0 && std::fwrite(pData, 1, nSize, file) != nSize) abort();
   if (std::fclose(file) != 0) abort();
 
-  LoadSymbols(s_scratch.input);
+  // A regular file is always read, whatever it holds.
+  if (LoadSymbols(s_scratch.input)) abort();
   if (g_nSymbols > MAX_SYMBOLS) abort();
   bool bRoundTrips = true;
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
   const std::vector<SymbolRecord> loaded(g_aSymbols, g_aSymbols + g_nSymbols);
   if (!SaveSymbols(s_scratch.saved)) abort();
-  LoadSymbols(s_scratch.saved);
+  if (LoadSymbols(s_scratch.saved)) abort();
   if (g_nSymbols != loaded.size()) abort();
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
     const SymbolRecord& before = loaded[i];

@@ -46,6 +46,7 @@ class SymbolsDlgTest : public KeypadTest {
       dlg.EndDialog(IDOK);
     });
     Tap(IDC_KEY_SYMBOL);
+    EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
   }
 
   QTreeWidget* List() const {
