@@ -83,12 +83,6 @@ QString GetModuleFileName() {
   return g_pProgramFile ? *g_pProgramFile : QCoreApplication::applicationFilePath();
 }
 
-QString GetProgramDirectory() {
-  const QString strPath = GetModuleFileName();
-  const qsizetype nLast = strPath.lastIndexOf(u'/');
-  return nLast < 0 ? strPath : strPath.left(nLast);
-}
-
 CScopedProgramFile::CScopedProgramFile(const QString& strPath)
     : m_pPrevious(g_pProgramFile), m_strPath(strPath) {
   g_pProgramFile = &m_strPath;

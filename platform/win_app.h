@@ -7,7 +7,6 @@
 //     returns false; a display that is unset or does not answer gives one line on stderr
 //     and exit code 1, never an abort
 //   - GetModuleFileName: the full path of the running program file
-//   - GetProgramDirectory: that path up to its last separator, which is dropped
 //   - CScopedProgramFile: while it lives, GetModuleFileName answers another path (tests put
 //     the program in a temporary directory so that they never touch the build tree)
 //   - LoadIcon: an icon of the program's resources by id (its 16 and 32 pixel images)
@@ -39,7 +38,6 @@ QWidget* GetMainWnd();
 int RunWinApp(int argc, char** argv);
 
 QString GetModuleFileName();
-QString GetProgramDirectory();
 
 class CScopedProgramFile {
  public:

@@ -205,19 +205,16 @@ TEST(MainWindowTest, RunsAsAnOrdinaryTopLevelWindowUntilClosed) {
   EXPECT_TRUE(bChecked);
 }
 
-TEST(ProgramDirectoryTest, IsTheProgramPathUpToItsLastSeparator) {
-  EXPECT_EQ(GetProgramDirectory(), QCoreApplication::applicationDirPath());
+TEST(ProgramFileTest, ScopedPathStandsInForTheRunningProgram) {
+  EXPECT_EQ(GetModuleFileName(), QCoreApplication::applicationFilePath());
   {
     CScopedProgramFile program(QStringLiteral("/opt/my tools/bin/tallo"));
     EXPECT_EQ(GetModuleFileName(), "/opt/my tools/bin/tallo");
-    EXPECT_EQ(GetProgramDirectory(), "/opt/my tools/bin");
     {
-      CScopedProgramFile root(QStringLiteral("/tallo"));
-      EXPECT_EQ(GetProgramDirectory(), "");
+      CScopedProgramFile inner(QStringLiteral("/tallo"));
+      EXPECT_EQ(GetModuleFileName(), "/tallo");
     }
-    EXPECT_EQ(GetProgramDirectory(), "/opt/my tools/bin");
-    CScopedProgramFile bare(QStringLiteral("tallo"));
-    EXPECT_EQ(GetProgramDirectory(), "tallo");
+    EXPECT_EQ(GetModuleFileName(), "/opt/my tools/bin/tallo");
   }
   EXPECT_EQ(GetModuleFileName(), QCoreApplication::applicationFilePath());
 }
