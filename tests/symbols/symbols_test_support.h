@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "symbols/symbol_table.h"
+#include "tests/file_bytes.h"
 
 struct Symbol {
   std::u16string strName;
@@ -56,27 +57,6 @@ inline std::vector<Symbol> FullTable(char16_t cFill = u'x') {
     symbols.push_back({strField, strValue, strDescription});
   }
   return symbols;
-}
-
-// The bytes of the units, low byte first.
-inline std::string Utf16Le(std::u16string_view text) {
-  std::string bytes;
-  for (const char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  return bytes;
-}
-
-inline const std::string kMark = "\xFF\xFE";
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Each test gets an empty table and a directory of its own, removed afterwards.
