@@ -117,34 +117,49 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
+// Evaluates expressions all three ways and keeps the shortest on which they disagree.
+class CDisagreements {
+ public:
+  void Check(const std::u16string& expression) {
+    const std::string expected = ReferenceEvaluate(expression);
+    const std::string direct = EvaluateAsTheWindowDoes(expression);
+    const std::string text = EvaluateByTextRules(expression);
+    if (direct == expected && text == expected) return;
+    ++m_nCount;
+    if (m_shortest.empty() || expression.size() < m_shortest.size()) {
+      m_shortest = expression;
+      m_report = "reference " + expected + ", direct " + direct + ", text rules " + text;
+    }
+  }
+  std::uint64_t Count() const { return m_nCount; }
+  std::string Shortest() const {
+    std::string text(1, '"');
+    text += Printable(m_shortest);
+    text += "\": ";
+    text += m_report;
+    return text;
+  }
+
+ private:
+  std::uint64_t m_nCount = 0;
+  std::u16string m_shortest;
+  std::string m_report;
+};
+
 TEST(Differential, EngineAgreesWithTheReferenceOnRandomExpressions) {
   const std::uint64_t nCases = FromEnvironment("TALLO_RANDOM_CASES", 300000);
   const std::uint64_t seed = FromEnvironment("TALLO_RANDOM_SEED", 20261216);
   CExpressionMaker maker(seed);
-  std::uint64_t nFailures = 0;
-  std::u16string shortest;
-  std::string report;
-  for (std::uint64_t i = 0; i < nCases; ++i) {
-    const std::u16string expression = maker.Make();
-    const std::string expected = ReferenceEvaluate(expression);
-    const std::string direct = EvaluateAsTheWindowDoes(expression);
-    const std::string text = EvaluateByTextRules(expression);
-    if (direct == expected && text == expected) continue;
-    ++nFailures;
-    if (shortest.empty() || expression.size() < shortest.size()) {
-      shortest = expression;
-      report = "reference " + expected + ", direct " + direct + ", text rules " + text;
-    }
-  }
-  EXPECT_EQ(nFailures, 0u) << "seed " << seed << ", " << nCases << " cases; shortest failing: \""
-                           << Printable(shortest) << "\": " << report;
+  CDisagreements disagreements;
+  for (std::uint64_t i = 0; i < nCases; ++i) disagreements.Check(maker.Make());
+  EXPECT_EQ(disagreements.Count(), 0u) << "seed " << seed << ", " << nCases
+                                       << " cases; shortest failing: " << disagreements.Shortest();
 }
 
 TEST(Differential, EngineAgreesWithTheReferenceOnTheCorpusAndItsMutations) {
-  std::uint64_t nLines = 0, nFailures = 0;
+  std::uint64_t nLines = 0;
   std::mt19937_64 random(5);
-  std::u16string shortest;
-  std::string report;
+  CDisagreements disagreements;
   for (const char* name : {"short.txt", "long.txt"}) {
     std::ifstream file(std::string(TALLO_CORPUS_DIR "/") + name);
     for (std::string line; std::getline(file, line); ++nLines) {
@@ -158,21 +173,13 @@ TEST(Differential, EngineAgreesWithTheReferenceOnTheCorpusAndItsMutations) {
           else
             expression.erase(at, 1);
         }
-        const std::string expected = ReferenceEvaluate(expression);
-        const std::string direct = EvaluateAsTheWindowDoes(expression);
-        const std::string text = EvaluateByTextRules(expression);
-        if (direct == expected && text == expected) continue;
-        ++nFailures;
-        if (shortest.empty() || expression.size() < shortest.size()) {
-          shortest = expression;
-          report = "reference " + expected + ", direct " + direct + ", text rules " + text;
-        }
+        disagreements.Check(expression);
       }
     }
   }
   if (nLines == 0) GTEST_SKIP() << "no corpus in " TALLO_CORPUS_DIR;
-  EXPECT_EQ(nFailures, 0u) << nLines << " lines; shortest failing: \"" << Printable(shortest)
-                           << "\": " << report;
+  EXPECT_EQ(disagreements.Count(), 0u)
+      << nLines << " lines; shortest failing: " << disagreements.Shortest();
 }
 
 }  // namespace
