@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 

@@ -132,15 +132,6 @@ class CAnswerer {
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
-    if (m_bTrace) {
-      // Bound here, not in the constructor: the answerers are copied into place.
-      m_evaluator.m_fnTrace = [this](std::string_view step, std::u16string_view text) {
-        m_strMessages += step;
-        m_strMessages += ": ";
-        AppendOneLine(text, m_strMessages);
-        m_strMessages += '\n';
-      };
-    }
     m_strExpression.clear();
     if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
       m_strMessages += "tallo-eval: ";
@@ -151,7 +142,7 @@ class CAnswerer {
       m_bBadInput = true;
       m_strResult.assign(RESULT_ERROR);
     } else {
-      m_evaluator.Evaluate(m_strExpression, m_symbols, m_strResult);
+      Evaluate();
     }
     AppendUtf8FromUtf16(m_strResult, m_strOut);
     m_strOut += '\n';
@@ -182,9 +173,22 @@ class CAnswerer {
   bool BadInput() const { return m_bBadInput; }
 
  private:
+  void Evaluate() {
+    if (!m_bTrace) {
+      EvaluateExpression(m_strExpression, m_symbols, m_strResult);
+      return;
+    }
+    m_strResult = TraceExpression(m_strExpression, m_symbols,
+                                  [this](std::string_view step, std::u16string_view text) {
+                                    m_strMessages += step;
+                                    m_strMessages += ": ";
+                                    AppendOneLine(text, m_strMessages);
+                                    m_strMessages += '\n';
+                                  });
+  }
+
   std::span<const SymbolText> m_symbols;
   bool m_bTrace;
-  CEvaluator m_evaluator;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
   bool m_bBadInput = false;

@@ -3,16 +3,13 @@
 #include <array>
 #include <cstdint>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/grammar.h"
 #include "evaluator/letter.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
 bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
-
-bool IsArithmetic(char16_t unit) {
-  return unit == u'+' || unit == u'-' || unit == u'*' || unit == u'/' || unit == u'^';
-}
 
 }  // namespace
 
@@ -49,37 +46,22 @@ bool CheckExpression(std::u16string_view text) {
   return false;
 }
 
-// expression := ['-'] operand (operator operand)*
-// operand    := number | '(' expression ')'
-// number     := digit+ ['.' digit+]
-bool IsWellFormed(std::u16string_view text, int& nDepth) {
-  nDepth = 0;
-  int nOpen = 0;
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  for (;;) {
-    // An operand, after an optional sign where an expression begins.
-    if (i < n && text[i] == u'-' && (i == 0 || text[i - 1] == u'(')) ++i;
-    while (i < n && text[i] == u'(') {
-      if (++nOpen > nDepth) nDepth = nOpen;
-      ++i;
-      if (i < n && text[i] == u'-') ++i;
-    }
-    if (i == n || !IsDigit(text[i])) return false;
-    while (i < n && IsDigit(text[i])) ++i;
-    if (i < n && text[i] == u'.') {
-      if (++i == n || !IsDigit(text[i])) return false;
-      while (i < n && IsDigit(text[i])) ++i;
-    }
-    // Closing parentheses, then an operator or the end.
-    while (i < n && text[i] == u')') {
-      if (--nOpen < 0) return false;
-      ++i;
-    }
-    if (i == n) return nOpen == 0;
-    if (!IsArithmetic(text[i])) return false;
-    ++i;
-  }
+namespace {
+
+// The grammar alone: no values.
+struct SNoValues {
+  struct Value {};
+  void Number(const char16_t*, const SNumberSpan&, Value&) {}
+  void Negate(Value&) {}
+  void Apply(char16_t, Value&, const Value&) {}
+};
+
+}  // namespace
+
+EGrammar CheckGrammar(std::u16string_view text) {
+  SNoValues semantics;
+  SNoValues::Value value;
+  return CExpressionReader(text, semantics, MAX_CYCLES).Read(value);
 }
 
 bool CEvaluator::CheckNumber(std::u16string_view text) {

@@ -1,13 +1,15 @@
-// The fast way: a white-space-free text evaluated in one pass over it, by
-// precedence climbing, with each operation's result rounded to 12 decimals as the
-// text rules keep it. It takes exactly the well-formed texts nested at most
-// MAX_CYCLES deep, and gives for them what the text rules give; it declines the
-// rest, which the driver then checks and answers.
+// The fast way: a white-space-free text evaluated in one pass over it by the
+// grammar's reader, on counts of units, with each operation's result rounded to 12
+// decimals as the text rules keep it. It takes the well-formed texts nested at most
+// MAX_CYCLES deep whose numbers have at most 12 decimals, and gives for them what the
+// text rules give; it declines the rest, which the driver then checks and answers.
 #pragma once
 
 #include <string_view>
 
+#include "evaluator/decimal.h"
+
 enum class EDirectOutcome { NotTaken, Number, Overflow };
 
-// For Number, value is the result before its final formatting.
-EDirectOutcome EvaluateDirectly(std::u16string_view text, double& value);
+// For Number, units is the result before its final formatting.
+EDirectOutcome EvaluateDirectly(std::u16string_view text, int128& units);

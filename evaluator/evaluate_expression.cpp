@@ -1,14 +1,14 @@
 // The evaluation driver: symbol substitution, the checks, the cycles of operator
 // passes with their closing rules, and the final formatting.
 #include <array>
-#include <cmath>
 #include <cstdint>
 
+#include "evaluator/decimal.h"
 #include "evaluator/direct_evaluator.h"
-#include "evaluator/evaluator.h"
+#include "evaluator/grammar.h"
 #include "evaluator/letter.h"
-#include "evaluator/number_text.h"
 #include "evaluator/operation.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
@@ -222,25 +222,6 @@ bool CEvaluator::RunCycles() {
   return false;
 }
 
-namespace {
-
-// The final number with 10 decimals, trailing zeros and a bare point dropped:
-// 14.0000000000 shows as 14, and a value that shows as zero shows as 0.
-void WriteResult(double value, std::u16string& strResult) {
-  if (!(std::fabs(value) <= VALUE_LIMIT)) {
-    strResult.assign(RESULT_OVERFLOW);
-    return;
-  }
-  char16_t text[FIXED_TEXT_CAPACITY];
-  std::size_t n = FormatFixed(value, 10, text);
-  while (text[n - 1] == u'0') --n;
-  if (text[n - 1] == u'.') --n;
-  const bool bNegativeZero = n == 2 && text[0] == u'-' && text[1] == u'0';
-  strResult.assign(bNegativeZero ? text + 1 : text, bNegativeZero ? 1 : n);
-}
-
-}  // namespace
-
 void CEvaluator::Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
                           std::u16string& strResult) {
   m_strWork.assign(expression);
@@ -259,10 +240,10 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     Trace("white space removed", m_strWork);
 
   if (m_bDirect && !m_fnTrace) {
-    double value = 0.0;
-    switch (EvaluateDirectly(m_strWork, value)) {
+    int128 units = 0;
+    switch (EvaluateDirectly(m_strWork, units)) {
       case EDirectOutcome::Number:
-        WriteResult(value, strResult);
+        WriteShown(units, strResult);
         return;
       case EDirectOutcome::Overflow:
         strResult.assign(RESULT_OVERFLOW);
@@ -271,35 +252,56 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
         break;
     }
   }
-  int nDepth = 0;
-  if (!IsWellFormed(m_strWork, nDepth)) {
-    Trace("not an expression", m_strWork);
-    strResult.assign(RESULT_ERROR);
-    return;
-  }
   // The cycles bound the nesting, not the length: every text nested at most
   // MAX_CYCLES deep is finished within them, and a deeper one is refused at once
   // rather than rewritten at a cost that grows with the square of its length.
-  if (nDepth > MAX_CYCLES) {
-    Trace("nested too deep", m_strWork);
-    strResult.assign(RESULT_ERROR);
-    return;
+  switch (CheckGrammar(m_strWork)) {
+    case EGrammar::Expression:
+      break;
+    case EGrammar::NotAnExpression:
+      Trace("not an expression", m_strWork);
+      strResult.assign(RESULT_ERROR);
+      return;
+    case EGrammar::TooDeep:
+      Trace("nested too deep", m_strWork);
+      strResult.assign(RESULT_ERROR);
+      return;
   }
 
   if (HoldsOperator(m_strWork) && !RunCycles()) {
     strResult.assign(m_bOverflow ? RESULT_OVERFLOW : RESULT_ERROR);
     return;
   }
+  CDecimal value;
   if (!CheckNumber(m_strWork)) {
     strResult.assign(RESULT_ERROR);
     return;
   }
-  WriteResult(ReadNumber(m_strWork), strResult);
+  // A lone number is range-tested like an operand.
+  if (!ReadNumber(m_strWork, value)) {
+    strResult.assign(RESULT_OVERFLOW);
+    return;
+  }
+  value.WriteShown(strResult);
 }
 
 std::u16string EvaluateExpression(std::u16string_view expression,
                                   std::span<const SymbolText> symbols) {
+  std::u16string strResult;
+  EvaluateExpression(expression, symbols, strResult);
+  return strResult;
+}
+
+void EvaluateExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
+                        std::u16string& strResult) {
+  thread_local CEvaluator evaluator;
+  evaluator.Evaluate(expression, symbols, strResult);
+}
+
+std::u16string TraceExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
+                               const TraceFunction& trace) {
   CEvaluator evaluator;
+  evaluator.m_fnTrace = trace;
   std::u16string strResult;
   evaluator.Evaluate(expression, symbols, strResult);
   return strResult;

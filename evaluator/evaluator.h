@@ -7,17 +7,15 @@
 // order ^ * / + -, round after round until a round changes nothing, and then the
 // closing rules that open parentheses, read a sign before a group or finish; such
 // cycles repeat until no operator is left. The final number is shown with at most
-// 10 decimals. A well-formed text can also be evaluated directly in one pass over
-// it (direct_evaluator.h), to the very same result; the text rules remain the
-// reference, and the only way when a trace is asked for.
+// 10 decimals. Numbers are exact decimals: every digit shown is true under the
+// 12-decimal steps. A well-formed text is evaluated directly in one pass over it, to
+// the very same result; the text rules remain the reference, and the only way when
+// a trace is asked for.
 //
-// Standard C++ only (the number code uses the GCC/Clang 128-bit integer extension);
-// it never throws and never shows anything: its failures are the result texts
+// It never throws and never shows anything: its failures are the result texts
 // "Error" and "Overflow".
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -25,79 +23,20 @@
 
 #include "evaluator/symbol_text.h"
 
-// The units that count as operators or parentheses.
-inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
-inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
-// A bound on the cycles, and so on the nesting of parentheses: every text nested at
-// most this deep is finished within it, and a deeper one is "Error".
-inline constexpr int MAX_CYCLES = 100;
-// Operands and results must lie within [-VALUE_LIMIT, VALUE_LIMIT]; the ends pass.
-inline constexpr double VALUE_LIMIT = 1e18;
-// Bounds on symbol replacement, so that a value holding its own name (a = 2*a)
-// ends in "Error" instead of growing the text without end.
-inline constexpr int MAX_REPLACEMENTS_PER_PASS = 4096;
-inline constexpr std::size_t MAX_WORKING_LENGTH = 4096;
-
 inline constexpr std::u16string_view RESULT_ERROR = u"Error";
 inline constexpr std::u16string_view RESULT_OVERFLOW = u"Overflow";
 
-// Blank, tab, CR and LF: each counts as a blank.
-inline bool IsWhiteSpace(char16_t unit) {
-  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
-}
-
-// True when the text is rejected (a fault was found), false when it is accepted:
-// it must start with a digit, '.', white space, '(', ')' or '-', end with a digit,
-// '.', white space, '(' or ')', hold no letter, and hold no two neighbouring units
-// of "+-*/^". Used to end the symbol substitution; the grammar is checked later.
-bool CheckExpression(std::u16string_view text);
-
-// True when the white-space-free text is an expression: decimal numbers (digits with
-// at most one inner point), + - * / ^ between operands, balanced non-empty
-// parentheses, and a sign '-' only first or right after '('. nDepth receives the
-// deepest nesting of parentheses (0 without any).
-bool IsWellFormed(std::u16string_view text, int& nDepth);
-
-// The state of one evaluation. One object may serve many evaluations in a row;
-// it keeps its working buffer to spare allocations.
-class CEvaluator {
- public:
-  // Called with what happened and the working text after it.
-  using TraceFunction = std::function<void(std::string_view step, std::u16string_view text)>;
-
-  // Where the next search for the current pass's operator starts; -1 ends the pass.
-  std::int32_t m_nSearchStart = 0;
-  // Set when a value leaves the range or a division by zero is asked for.
-  bool m_bOverflow = false;
-  // Whether well-formed texts are evaluated directly, to the same result as the text
-  // rules give; tests compare both ways.
-  bool m_bDirect = true;
-  // When set, every evaluation takes the text rules and reports each step here.
-  TraceFunction m_fnTrace;
-
-  // Writes into strResult the number, "Error" or "Overflow" for the expression.
-  void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
-                std::u16string& strResult);
-
-  // True when the number text's points are well placed: no point first or last,
-  // at most one. On rejection m_nSearchStart becomes -1. The digits are not looked at.
-  bool CheckNumber(std::u16string_view text);
-
-  // One reduction step for op at or after m_nSearchStart. True when the operator and
-  // its operands were replaced by the result; false when nothing was computed (the
-  // text is then unchanged but for the parentheses put around a signed number).
-  bool ReduceOperator(std::u16string& text, char16_t op);
-
- private:
-  bool ReplaceSymbols(std::span<const SymbolText> symbols);
-  bool RunCycles();
-  void Trace(std::string_view step, std::u16string_view text) const;
-
-  std::u16string m_strWork;
-  // Whether the current round of passes has changed the working text.
-  bool m_bTextChanged = false;
-};
-
-// The single entry: the text for the result line, the number, "Error" or "Overflow".
+// The text for the result line: the number, "Error" or "Overflow".
 std::u16string EvaluateExpression(std::u16string_view expression,
                                   std::span<const SymbolText> symbols);
+// The same into strResult, reusing the calling thread's working text: the way for
+// many evaluations in a row.
+void EvaluateExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
+                        std::u16string& strResult);
+
+// Called with what happened and the working text after it.
+using TraceFunction = std::function<void(std::string_view step, std::u16string_view text)>;
+// The result as EvaluateExpression gives it, reached by the text rules alone, with
+// every step reported to trace.
+std::u16string TraceExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
+                               const TraceFunction& trace);

@@ -1,7 +1,8 @@
 // The shallow expression check, the grammar and the number check.
 #include <gtest/gtest.h>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/grammar.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
@@ -25,35 +26,49 @@ TEST(CheckExpression, AcceptsAndRejectsByItsFourTests) {
     EXPECT_EQ(CheckExpression(c.text), c.bRejected) << std::string(c.text.begin(), c.text.end());
 }
 
-TEST(IsWellFormed, TakesTheGrammarAndMeasuresTheNesting) {
+TEST(CheckGrammar, TakesTheGrammarAndBoundsTheNesting) {
+  const auto nested = [](int nDepth) {
+    return std::u16string(static_cast<std::size_t>(nDepth), u'(') + u"1" +
+           std::u16string(static_cast<std::size_t>(nDepth), u')');
+  };
+  const std::u16string deepest = nested(MAX_CYCLES), tooDeep = nested(MAX_CYCLES + 1);
   const struct {
     std::u16string_view text;
-    bool bWellFormed;
-    int nDepth;
+    EGrammar outcome;
   } cases[] = {
-      {u"2", true, 0},          {u"2.25+3*4^2/1-0", true, 0},
-      {u"-5+3", true, 0},       {u"(-5+3)", true, 1},
-      {u"-(-(2))", true, 2},    {u"((1))+(2)", true, 2},
-      {u"", false, 0},          {u"-", false, 0},
-      {u"+2", false, 0},        {u"2+", false, 0},
-      {u"2*-3", false, 0},      {u"2--3", false, 0},
-      {u"--2", false, 0},       {u"(--2)", false, 1},
-      {u".5", false, 0},        {u"5.", false, 0},
-      {u"1.2.3", false, 0},     {u"2(3)", false, 1},
-      {u"(2)3", false, 1},      {u"(2)(3)", false, 1},
-      {u"()", false, 1},        {u"(-)", false, 1},
-      {u"(2", false, 1},        {u"2)", false, 0},
-      {u"(2))+((3)", false, 1}, {u"1,5", false, 0},
-      {u"2 3", false, 0},       {u"2#", false, 0},
+      {u"2", EGrammar::Expression},
+      {u"2.25+3*4^2/1-0", EGrammar::Expression},
+      {u"-5+3", EGrammar::Expression},
+      {u"(-5+3)", EGrammar::Expression},
+      {u"-(-(2))", EGrammar::Expression},
+      {u"((1))+(2)", EGrammar::Expression},
+      {deepest, EGrammar::Expression},
+      {tooDeep, EGrammar::TooDeep},
+      {u"", EGrammar::NotAnExpression},
+      {u"-", EGrammar::NotAnExpression},
+      {u"+2", EGrammar::NotAnExpression},
+      {u"2+", EGrammar::NotAnExpression},
+      {u"2*-3", EGrammar::NotAnExpression},
+      {u"2--3", EGrammar::NotAnExpression},
+      {u"--2", EGrammar::NotAnExpression},
+      {u"(--2)", EGrammar::NotAnExpression},
+      {u".5", EGrammar::NotAnExpression},
+      {u"5.", EGrammar::NotAnExpression},
+      {u"1.2.3", EGrammar::NotAnExpression},
+      {u"2(3)", EGrammar::NotAnExpression},
+      {u"(2)3", EGrammar::NotAnExpression},
+      {u"(2)(3)", EGrammar::NotAnExpression},
+      {u"()", EGrammar::NotAnExpression},
+      {u"(-)", EGrammar::NotAnExpression},
+      {u"(2", EGrammar::NotAnExpression},
+      {u"2)", EGrammar::NotAnExpression},
+      {u"(2))+((3)", EGrammar::NotAnExpression},
+      {u"1,5", EGrammar::NotAnExpression},
+      {u"2 3", EGrammar::NotAnExpression},
+      {u"2#", EGrammar::NotAnExpression},
   };
-  for (const auto& c : cases) {
-    int nDepth = -1;
-    EXPECT_EQ(IsWellFormed(c.text, nDepth), c.bWellFormed)
-        << std::string(c.text.begin(), c.text.end());
-    if (c.bWellFormed) {
-      EXPECT_EQ(nDepth, c.nDepth) << std::string(c.text.begin(), c.text.end());
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckGrammar(c.text), c.outcome) << std::string(c.text.begin(), c.text.end());
 }
 
 TEST(CheckNumber, LooksOnlyAtThePointsAndEndsThePassOnRejection) {

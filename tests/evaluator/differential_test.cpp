@@ -44,17 +44,43 @@ class CExpressionMaker {
 
   void Number(bool bExponent) {
     if (bExponent && Chance(80)) {
-      m_text += static_cast<char16_t>(u'0' + Below(5));
-      if (Chance(15)) m_text += u".5";
-      return;
+      // Small whole exponents, now and then a large or negative one; halves and
+      // other fractions for powers that are not whole.
+      switch (Below(10)) {
+        case 0:
+          m_text += u"(-" + std::u16string(1, static_cast<char16_t>(u'1' + Below(3))) + u")";
+          return;
+        case 1:
+          Digits(4);
+          return;
+        default:
+          m_text += static_cast<char16_t>(u'0' + Below(5));
+          if (Chance(15)) m_text += Chance(50) ? u".5" : u".25";
+          return;
+      }
     }
-    switch (Below(10)) {
+    switch (Below(14)) {
       case 0:
         m_text += u'0';
         break;
       case 1:
-        Digits(20);
-        break;  // may leave the range
+        Digits(20);  // may leave the range
+        break;
+      case 2:  // a sum of money
+        Digits(12);
+        m_text += u'.';
+        Digits(2);
+        return;
+      case 3:  // a long operand, up to 255 digits
+        Digits(Chance(50) ? 3 : 18);
+        m_text += u'.';
+        Digits(Chance(70) ? 40 : 236);
+        return;
+      case 4:  // a tie at the 13th decimal: twelve decimals and a 5
+        m_text += u"0.";
+        Digits(1);
+        m_text += std::u16string(10, u'0') + u"5";
+        return;
       default:
         Digits(4);
         break;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/rewriting.h"
 
 // The text as ASCII, with tab, CR and LF written as \t, \r and \n.
 inline std::string Printable(std::u16string_view text) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine_test_support.h"
-#include "evaluator/evaluator.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ const EvalCase KEPT[] = {
     {"TenDecimalsShown", u"10/3", "3.3333333333"},
     {"TenthsAdded", u"0.1+0.2", "0.3"},
     {"ThirdTimesThree", u"1/3*3", "1"},
-    {"TwelveDecimalsKept", u"1/3*3000000", "999999.9999990001"},
+    {"TwelveDecimalsKept", u"1/3*3000000", "999999.999999"},
     {"TinyPowerRoundedAway", u"0.0000001^2*10^14", "0"},
     {"ProductThenQuotient", u"1000000*1/3", "333333.3333333333"},
     {"OperandOutOfRange", u"99999999999999999999+0", "Overflow"},
@@ -85,8 +85,10 @@ const EvalCase KEPT[] = {
     {"NegativeGroupSquared", u"2*(-3)^2", "18"},
     {"CorpusLine", u"172*(87-8634)^3-36", "-107391413531592"},
     {"NegativeSquareSubtracted", u"3-(-5)^2", "-22"},
-    {"UpperEndPasses", u"999999999999999999+0", "1000000000000000000"},
-    {"LowerEndPasses", u"-999999999999999999-0", "-1000000000000000000"},
+    {"UpperEndPasses", u"1000000000000000000+0", "1000000000000000000"},
+    {"LowerEndPasses", u"-1000000000000000000-0", "-1000000000000000000"},
+    {"JustBeyondTheUpperEnd", u"1000000000000000000+0.000000000001", "Overflow"},
+    {"LoneNumberJustBeyondTheEnd", u"1000000000000000000.0000000000001", "Overflow"},
 };
 INSTANTIATE_TEST_SUITE_P(Kept, EvaluateExpressionCase, ::testing::ValuesIn(KEPT),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -136,6 +138,49 @@ const EvalCase MENDED[] = {
     {"SignInGroupTimesGroup", u"(-2*(-3))", "6"},
 };
 INSTANTIATE_TEST_SUITE_P(Mended, EvaluateExpressionCase, ::testing::ValuesIn(MENDED),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::u16string LONG_FRACTION = u"0." + std::u16string(240, u'3') + u"7";
+const std::u16string LONG_FRACTION_TIMES = LONG_FRACTION + u"*3";
+const std::u16string LONG_TIE = u"0.00000000005" + std::u16string(200, u'0');
+
+// Exact decimals: digits a binary double got wrong, ties, long operands, powers.
+const EvalCase EXACT[] = {
+    {"LoneNumber", u"6010633.1", "6010633.1"},
+    {"Product", u"67.6*9248", "625164.8"},
+    {"MoneyTimesThree", u"1234567.89*3", "3703703.67"},
+    {"LargeMoneyTimesThree", u"999999999999.99*3", "2999999999999.97"},
+    {"TenthAdded", u"2189298.8+0.1", "2189298.9"},
+    {"TenthsAddedToLarge", u"123456789.1+0.2", "123456789.3"},
+    {"QuotientRoundsUp", u"4698010/6", "783001.6666666667"},
+    {"WholePowerExact", u"8.2^6", "304006.671424"},
+    {"QuotientOfQuotient", u"2/(6/10260)/8", "427.499999735"},
+    {"TieAtTheThirteenthDecimal", u"1/8192*1000", "0.122070313"},
+    {"TieRoundsAwayFromZero", u"0.0000000000005*1*1000", "0.000000001"},
+    {"NegativeTieRoundsAwayFromZero", u"-0.0000000000005*1*1000", "-0.000000001"},
+    {"TenthBesideHugeValue", u"(1000000000000000+0.3)-1000000000000000", "0.3"},
+    {"NegativeBaseHugeFractionalExponent", u"(-0.5)^(719632409^2/7)", "Overflow"},
+    {"PowerTieAtTheThirteenthDecimal", u"0.5^13*1000", "0.122070313"},
+    {"SquareRootOfFour", u"4^0.5", "2"},
+    {"SquareRootOfNine", u"9^0.5", "3"},
+    {"SquareRootOfTwo", u"2^0.5", "1.4142135624"},
+    {"CubeRootByTwelveDecimals", u"1000000^(1/3)", "99.9999999995"},
+    {"FractionalPower", u"1.5^2.5", "2.7556759606"},
+    {"HugeExponentNearOne", u"1.000001^1000000", "2.7182804693"},
+    {"MinusOneToAHugeOddPower", u"(-1)^1000001", "-1"},
+    {"HalfToAHugePower", u"0.5^1000", "0"},
+    {"TwoToAHugePower", u"2^1000", "Overflow"},
+    {"NegativeWholePower", u"2^(-2)", "0.25"},
+    {"ZeroToTheZero", u"0^0", "1"},
+    {"ZeroToANegativePower", u"0^(-1)", "Overflow"},
+    {"ZeroToAFractionalPower", u"0^0.5", "0"},
+    {"LoneTieShownAwayFromZero", u"0.00000000005", "0.0000000001"},
+    {"LoneNumberRoundedOnceOnly", u"0.0000000000499999999999", "0"},
+    {"LongLoneFraction", LONG_FRACTION, "0.3333333333"},
+    {"LongOperandReadWhole", LONG_FRACTION_TIMES, "1"},
+    {"LongTieWithTrailingZeros", LONG_TIE, "0.0000000001"},
+};
+INSTANTIATE_TEST_SUITE_P(Exact, EvaluateExpressionCase, ::testing::ValuesIn(EXACT),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvaluateExpression, LongFlatExpressionsNeedNoMoreCycles) {
@@ -265,9 +310,9 @@ TEST(EvaluateExpression, TextRulesRunTheirPassesInOrder) {
   EXPECT_EQ(Steps(u"1000000*1/3+1-1"),
             "expression: 1000000*1/3+1-1\n"
             "* reduced: 1000000.000000000000/3+1-1\n"
-            "/ reduced: 333333.333333333314+1-1\n"
-            "+ reduced: 333334.333333333314-1\n"
-            "- reduced: 333333.333333333314\n"
+            "/ reduced: 333333.333333333333+1-1\n"
+            "+ reduced: 333334.333333333333-1\n"
+            "- reduced: 333333.333333333333\n"
             "= 333333.3333333333");
 }
 

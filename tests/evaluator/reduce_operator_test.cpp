@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct ReduceCase {
   bool bReduced;
   bool bOverflow;
   std::u16string_view after;
-  int searchStartAfter;  // after a rewrite: just past the inserted result
+  int searchStartAfter;  // after a refusal; after a rewrite the pass's own business
 };
 
 TEST(ReduceOperator, OneStepPerCall) {
@@ -61,7 +61,7 @@ TEST(ReduceOperator, OneStepPerCall) {
       {u"0/0", u'/', 0, false, true, u"0/0", 2},
       {u"2^60", u'^', 0, false, true, u"2^60", 2},
       {u"(-8)^0.5", u'^', 0, false, true, u"(-8)^0.5", 5},
-      {u"999999999999999999+0", u'+', 0, true, false, u"1000000000000000000.000000000000", 32},
+      {u"999999999999999999+0", u'+', 0, true, false, u"999999999999999999.000000000000", 0},
       {u"1000000000000001000+0", u'+', 0, false, true, u"1000000000000001000+0", 20},
       // A number with misplaced points ends the pass.
       {u"5.5.5+1", u'+', 0, false, false, u"5.5.5+1", -1},
@@ -75,7 +75,33 @@ TEST(ReduceOperator, OneStepPerCall) {
     EXPECT_EQ(evaluator.ReduceOperator(text, c.op), c.bReduced);
     EXPECT_EQ(evaluator.m_bOverflow, c.bOverflow);
     EXPECT_EQ(Narrow(text), Narrow(c.after));
-    EXPECT_EQ(evaluator.m_nSearchStart, c.searchStartAfter);
+    if (!c.bReduced) {
+      EXPECT_EQ(evaluator.m_nSearchStart, c.searchStartAfter);
+    }
+  }
+}
+
+// A pass calls the step until it ends the pass: every occurrence that is ready is
+// reduced from left to right, and those that wait stay for a later pass.
+TEST(ReduceOperator, APassReducesEveryReadyOccurrenceFromTheLeft) {
+  const struct {
+    std::u16string_view before;
+    char16_t op;
+    std::u16string_view after;
+  } cases[] = {
+      {u"2*3*0.5*4+1", u'*', u"12.000000000000+1"},
+      {u"1+2+3+4", u'+', u"10.000000000000"},
+      {u"8/2*4*2", u'*', u"8/2*4*2"},
+      {u"1+2*3+4", u'+', u"1+2*3+4"},
+      {u"2-5+1-(-3)*2", u'-', u"(-3.000000000000)+1-(-3)*2"},
+  };
+  for (const auto& c : cases) {
+    CEvaluator evaluator;
+    std::u16string text(c.before);
+    evaluator.m_nSearchStart = 0;
+    while (evaluator.ReduceOperator(text, c.op) || evaluator.m_nSearchStart >= 0) {
+    }
+    EXPECT_EQ(Narrow(text), Narrow(c.after)) << Narrow(c.before);
   }
 }
 

@@ -1,6 +1,6 @@
-// An evaluator written apart from the engine, by recursive descent, to check it
-// against: conventional precedence, same-level operators from left to right, each
-// operation's result kept with 12 decimals, the engine's result texts.
+// An evaluator written apart from the engine, by recursive descent on exact
+// rationals: conventional precedence, same-level operators from left to right, each
+// operation's result rounded half away from zero to 12 decimals, the engine's result texts.
 #pragma once
 
 #include <string>

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "evaluator/evaluator.h"
+#include "evaluator/grammar.h"
+#include "evaluator/rewriting.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string bare;
     for (const char16_t unit : parts[0])
       if (!IsWhiteSpace(unit)) bare += unit;
-    int nDepth = 0;
-    if (IsWellFormed(bare, nDepth) && nDepth <= MAX_CYCLES) std::abort();
+    if (CheckGrammar(bare) == EGrammar::Expression) std::abort();
   }
   return 0;
 }

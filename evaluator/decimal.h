@@ -1,0 +1,173 @@
+// Exact decimal numbers: how the engine reads, computes and writes every number.
+//
+// A number is kept as a whole count of 10^-12 units in a 128-bit integer: every
+// operation's result is rounded to 12 decimals, and a value within the range
+// (|x| <= 10^18) is then at most 10^30 units. A number typed or substituted with
+// more decimals than 12 keeps all its digits in a general form (GMP) until an
+// operation rounds it. Reading and writing never look at the C locale.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+__extension__ typedef __int128 int128;
+__extension__ typedef unsigned __int128 uint128;
+
+// The decimals an operation's result keeps in the working text.
+inline constexpr int RESULT_DECIMALS = 12;
+// The decimals the result line shows at most.
+inline constexpr int SHOWN_DECIMALS = 10;
+inline constexpr std::int64_t UNITS_PER_ONE = 1'000'000'000'000;  // 10^RESULT_DECIMALS
+// VALUE_LIMIT (10^18) in units: operands and results lie within it, the ends included.
+inline constexpr int128 LIMIT_UNITS =
+    static_cast<int128>(1'000'000'000'000'000'000) * UNITS_PER_ONE;
+
+// x / 10^N and its remainder for N <= 13, without the library's general 128-bit
+// division: a shift by N, then long division by 5^N (below 2^32) in 32-bit steps,
+// each of which the compiler turns into a multiplication.
+template <int N>
+inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
+  static_assert(N >= 1 && N <= 13);
+  constexpr std::uint64_t FIVES = [] {
+    std::uint64_t power = 1;
+    for (int i = 0; i < N; ++i) power *= 5;
+    return power;
+  }();
+  if ((x >> 64) == 0) {
+    constexpr std::uint64_t DIVISOR = FIVES << N;
+    const auto small = static_cast<std::uint64_t>(x);
+    remainder = small % DIVISOR;
+    return small / DIVISOR;
+  }
+  const uint128 shifted = x >> N;
+  uint128 quotient = 0;
+  std::uint64_t rest = 0;
+  for (int shift = 96; shift >= 0; shift -= 32) {
+    const std::uint64_t part = (rest << 32) | static_cast<std::uint32_t>(shifted >> shift);
+    quotient |= static_cast<uint128>(part / FIVES) << shift;
+    rest = part % FIVES;
+  }
+  remainder = (rest << N) | static_cast<std::uint64_t>(x & ((uint128{1} << N) - 1));
+  return quotient;
+}
+
+// A number with more decimals than the units hold: mantissa / 10^nScale, nScale > 12.
+struct SLongDecimal {
+  mpz_class mantissa;
+  int nScale = 0;
+};
+
+// Where a number of the grammar ends, its point (last when it has none), and the
+// values of its digit runs as far as 64 bits take them (they wrap beyond 19 digits).
+struct SNumberSpan {
+  const char16_t* last;
+  const char16_t* point;
+  std::uint64_t integerDigits = 0;
+  std::uint64_t fractionDigits = 0;
+};
+
+// The run of digits from p, its value added to value (wrapping beyond 19 digits).
+inline const char16_t* ScanDigits(const char16_t* p, const char16_t* end, std::uint64_t& value) {
+  for (; p < end && *p >= u'0' && *p <= u'9'; ++p)
+    value = value * 10 + static_cast<unsigned>(*p - u'0');
+  return p;
+}
+
+// Whether a number, digit+ ['.' digit+], starts at p, and where it ends: the one
+// rule for what a number is, for the grammar and for the text rules.
+inline bool ScanNumber(const char16_t* p, const char16_t* end, SNumberSpan& span) {
+  span.integerDigits = span.fractionDigits = 0;
+  const char16_t* const first = p;
+  p = ScanDigits(p, end, span.integerDigits);
+  if (p == first) return false;
+  span.point = p;
+  if (p < end && *p == u'.') {
+    const char16_t* const fraction = ++p;
+    p = ScanDigits(p, end, span.fractionDigits);
+    if (p == fraction) return false;
+  }
+  span.last = p;
+  return true;
+}
+
+enum class EUnitsRead { Done, TooManyDecimals, BeyondRange };
+EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128& units);
+
+// Reads the digits of span, which start at first, as a count of units:
+// TooManyDecimals when more than 12 decimals are not zeros.
+inline EUnitsRead ReadUnits(const char16_t* first, const SNumberSpan& span, int128& units) {
+  constexpr std::uint64_t SCALES[] = {
+      1000000000000, 100000000000, 10000000000, 1000000000, 100000000, 10000000, 1000000,
+      100000,        10000,        1000,        100,        10,        1};
+  const auto nIntegerDigits = span.point - first;
+  const auto nDecimals = span.last - span.point - (span.point < span.last ? 1 : 0);
+  // Up to 18 digits the integer part lies within the range, and the runs' values are
+  // exact.
+  if (nIntegerDigits > 18 || nDecimals > RESULT_DECIMALS) return ReadLongUnits(first, span, units);
+  units = static_cast<int128>(span.integerDigits) * UNITS_PER_ONE +
+          span.fractionDigits * SCALES[nDecimals];
+  return EUnitsRead::Done;
+}
+
+// The text of the result line for a count of units: rounded half away from zero to
+// 10 decimals, trailing zeros and a bare point dropped, "0" for a value that shows as
+// zero.
+void WriteShown(int128 units, std::u16string& out);
+
+class CDecimal {
+ public:
+  CDecimal() = default;
+  static CDecimal FromUnits(int128 units) {
+    CDecimal value;
+    value.m_units = units;
+    return value;
+  }
+
+  // Exact when !IsLong(); otherwise the units are the value truncated to 12 decimals.
+  int128 Units() const { return m_units; }
+  bool IsLong() const { return m_pLong != nullptr; }
+  const SLongDecimal& Long() const { return *m_pLong; }
+  int Sign() const;
+  CDecimal Negated() const;
+
+  // The text of an operation's result: the value with 12 decimals, a '-' before a
+  // negative one, as "%.12f" writes it. Writes at most RESULT_TEXT_MAX units.
+  std::size_t WriteFixed(char16_t* out) const;
+  // The text of the result line, as WriteShown writes it, from the exact value.
+  void WriteShown(std::u16string& out) const;
+
+  // Reads a number of the grammar, [first, span.last), negated when bNegative. False
+  // when the value lies beyond the range.
+  static bool Read(const char16_t* first, const SNumberSpan& span, bool bNegative, CDecimal& value);
+
+ private:
+  int128 m_units = 0;
+  std::shared_ptr<const SLongDecimal> m_pLong;
+};
+
+// Longest text WriteFixed writes: sign, 19 digits, point, 12 decimals.
+inline constexpr std::size_t RESULT_TEXT_MAX = 33;
+
+// Reads a text the way the C library's text-to-double conversion reads it in the
+// "C" locale, but exactly: leading white space, an optional sign, digits with at
+// most one point, stop at the first other unit; no digits read as 0. False when the
+// value lies beyond the range.
+bool ReadNumber(std::u16string_view text, CDecimal& value);
+
+// Between the two forms; ToInt128 takes a value that fits.
+mpz_class ToMpz(int128 value);
+int128 ToInt128(const mpz_class& value);
+// The value as mantissa / 10^nScale, exactly.
+void AsFraction(const CDecimal& value, mpz_class& mantissa, int& nScale);
+// The value of units / 10^nScale rounded half away from zero to 12
+// decimals; false when that lies beyond the range.
+bool RoundToUnits(const mpz_class& units, int nScale, CDecimal& value);
+
+// numerator / denominator (> 0) rounded half away from zero to a whole number.
+int128 DivideRounded(int128 numerator, int128 denominator);
+mpz_class DivideRounded(const mpz_class& numerator, const mpz_class& denominator);

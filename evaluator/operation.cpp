@@ -1,0 +1,135 @@
+// + - * / on exact decimals. Operands of 12 decimals at most are counts of units in
+// 128-bit integers, and so is every result; a product or a scaled dividend that
+// outgrows 128 bits goes through GMP's fixed-size routines on the stack. Operands
+// with more decimals take GMP's integers.
+#include "evaluator/operation.h"
+
+#include <gmp.h>
+
+#include <cstdint>
+
+namespace {
+
+uint128 Magnitude(int128 value) {
+  return value < 0 ? -static_cast<uint128>(value) : static_cast<uint128>(value);
+}
+
+// The signed count for a magnitude, rounded up when the dropped part was at least
+// half; false beyond the range.
+bool SignedUnits(uint128 magnitude, bool bRoundUp, bool bNegative, int128& result) {
+  if (bRoundUp) ++magnitude;
+  if (magnitude > static_cast<uint128>(LIMIT_UNITS)) return false;
+  const auto units = static_cast<int128>(magnitude);
+  result = bNegative ? -units : units;
+  return true;
+}
+
+bool MultiplyUnits(int128 left, int128 right, int128& result) {
+  const uint128 a = Magnitude(left), b = Magnitude(right);
+  const bool bNegative = (left < 0) != (right < 0);
+  constexpr std::uint64_t SCALE = UNITS_PER_ONE;
+  if ((a >> 64) == 0 && (b >> 64) == 0) {
+    std::uint64_t remainder;
+    const uint128 quotient = DivideByPowerOfTen<RESULT_DECIMALS>(a * b, remainder);
+    return SignedUnits(quotient, remainder >= SCALE - remainder, bNegative, result);
+  }
+  const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
+  const mp_limb_t bLimbs[2] = {static_cast<mp_limb_t>(b), static_cast<mp_limb_t>(b >> 64)};
+  mp_limb_t product[4], quotient[4];
+  mpn_mul_n(product, aLimbs, bLimbs, 2);
+  const mp_limb_t remainder = mpn_divrem_1(quotient, 0, product, 4, SCALE);
+  if (quotient[2] != 0 || quotient[3] != 0) return false;
+  return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
+                     remainder >= SCALE - remainder, bNegative, result);
+}
+
+bool DivideUnits(int128 left, int128 right, int128& result) {
+  const uint128 a = Magnitude(left), b = Magnitude(right);
+  const bool bNegative = (left < 0) != (right < 0);
+  if ((a >> 88) == 0) {  // a * 10^12 < 2^128
+    const uint128 dividend = a * UNITS_PER_ONE;
+    const uint128 remainder = dividend % b;
+    return SignedUnits(dividend / b, remainder >= b - remainder, bNegative, result);
+  }
+  const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
+  mp_limb_t dividend[3];
+  dividend[2] = mpn_mul_1(dividend, aLimbs, 2, UNITS_PER_ONE);
+  const mp_limb_t divisor[2] = {static_cast<mp_limb_t>(b), static_cast<mp_limb_t>(b >> 64)};
+  const mp_size_t nDivisor = divisor[1] != 0 ? 2 : 1;
+  mp_limb_t quotient[3] = {0, 0, 0}, remainderLimbs[2] = {0, 0};
+  mpn_tdiv_qr(quotient, remainderLimbs, 0, dividend, 3, divisor, nDivisor);
+  if (quotient[2] != 0) return false;
+  const uint128 remainder = (static_cast<uint128>(remainderLimbs[1]) << 64) | remainderLimbs[0];
+  return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
+                     remainder >= b - remainder, bNegative, result);
+}
+
+mpz_class PowerOfTen(int n) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
+  return power;
+}
+
+// The same operations when an operand has more decimals than 12.
+bool OperateOnFractions(char16_t op, const CDecimal& left, const CDecimal& right,
+                        CDecimal& result) {
+  mpz_class a, b;
+  int nScaleA, nScaleB;
+  AsFraction(left, a, nScaleA);
+  AsFraction(right, b, nScaleB);
+  switch (op) {
+    case u'*':
+      return RoundToUnits(a * b, nScaleA + nScaleB, result);
+    case u'/': {
+      // (a / 10^sa) / (b / 10^sb) in units: a * 10^(sb + 12) / (b * 10^sa).
+      mpz_class dividend = a * PowerOfTen(nScaleB + RESULT_DECIMALS);
+      mpz_class divisor = b * PowerOfTen(nScaleA);
+      if (sgn(divisor) < 0) {
+        divisor = -divisor;
+        dividend = -dividend;
+      }
+      const mpz_class units = DivideRounded(dividend, divisor);
+      if (abs(units) > ToMpz(LIMIT_UNITS)) return false;
+      result = CDecimal::FromUnits(ToInt128(units));
+      return true;
+    }
+    default: {
+      const int nScale = nScaleA > nScaleB ? nScaleA : nScaleB;
+      a *= PowerOfTen(nScale - nScaleA);
+      b *= PowerOfTen(nScale - nScaleB);
+      return RoundToUnits(op == u'+' ? mpz_class(a + b) : mpz_class(a - b), nScale, result);
+    }
+  }
+}
+
+}  // namespace
+
+bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& result) {
+  switch (op) {
+    case u'^':
+      return PowerOfUnits(left, right, result);
+    case u'*':
+      return MultiplyUnits(left, right, result);
+    case u'/':
+      return right != 0 && DivideUnits(left, right, result);
+    default: {
+      // Both within 10^30 units: the sum cannot overflow 128 bits.
+      const int128 units = op == u'+' ? left + right : left - right;
+      if (units > LIMIT_UNITS || units < -LIMIT_UNITS) return false;
+      result = units;
+      return true;
+    }
+  }
+}
+
+bool Operate(char16_t op, const CDecimal& left, const CDecimal& right, CDecimal& result) {
+  if (left.IsLong() || right.IsLong()) {
+    if (op == u'^') return Power(left, right, result);
+    if (op == u'/' && right.Sign() == 0) return false;
+    return OperateOnFractions(op, left, right, result);
+  }
+  int128 units;
+  if (!OperateOnUnits(op, left.Units(), right.Units(), units)) return false;
+  result = CDecimal::FromUnits(units);
+  return true;
+}

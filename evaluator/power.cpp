@@ -1,0 +1,279 @@
+// Powers. A whole exponent whose exact result has a modest number of digits is
+// computed exactly (in 128 bits where it fits, else with GMP); any other power is
+// computed with MPFR and checked: the precision doubles until the error bound of
+// the computed value no longer straddles a rounding boundary of the 12th decimal.
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "evaluator/operation.h"
+
+namespace {
+
+// Beyond this many digits an exact power is left to the checked approximation,
+// which cannot meet a tie there: x^n with n > 13 and a fraction in x has more than
+// 13 decimals, and only a value with exactly 13 can lie halfway.
+constexpr std::int64_t MAX_EXACT_DIGITS = 2000;
+// Where the checked approximation gives up refining: a value that is still within
+// its bound of a halfway point after this many bits is taken to be on it.
+constexpr mpfr_prec_t MAX_PRECISION = 1 << 14;
+
+// The value as mantissa / 10^nScale without trailing zeros in the mantissa.
+void Normalize(const CDecimal& value, mpz_class& mantissa, int& nScale) {
+  AsFraction(value, mantissa, nScale);
+  if (sgn(mantissa) == 0) {
+    nScale = 0;
+    return;
+  }
+  while (nScale > 0 && mpz_divisible_ui_p(mantissa.get_mpz_t(), 10)) {
+    mpz_divexact_ui(mantissa.get_mpz_t(), mantissa.get_mpz_t(), 10);
+    --nScale;
+  }
+}
+
+constexpr std::uint64_t POWERS_OF_TEN_64[] = {
+    1,        10,        100,        1000,        10000,        100000,       1000000,
+    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+
+uint128 PowerOfTen128(int n) {
+  uint128 power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
+
+// m^n for m > 1, n > 0 in 128 bits; false when it does not fit.
+bool Power128(uint128 m, std::uint64_t n, uint128& power) {
+  power = 1;
+  for (std::uint64_t i = 0; i < n; ++i)
+    if (__builtin_mul_overflow(power, m, &power)) return false;
+  return true;
+}
+
+// (m / 10^s)^n exactly, rounded to units, for a magnitude m > 1; -1 when 128 bits
+// do not hold the steps, else 1 for a result and 0 for an overflow.
+int SmallExactPower(uint128 m, int s, std::int64_t n, uint128& units) {
+  const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
+  if (nAbs > 127 || s * static_cast<std::int64_t>(nAbs) > 38 - RESULT_DECIMALS) return -1;
+  const int nScale = s * static_cast<int>(nAbs);
+  uint128 power;
+  if (!Power128(m, nAbs, power)) return -1;
+  // dividend / divisor rounded half away from zero, in 64 bits where both fit.
+  const auto divideRounded = [](uint128 dividend, uint128 divisor) -> uint128 {
+    if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
+      const auto a = static_cast<std::uint64_t>(dividend), b = static_cast<std::uint64_t>(divisor);
+      const std::uint64_t remainder = a % b;
+      return a / b + (remainder >= b - remainder ? 1 : 0);
+    }
+    const uint128 remainder = dividend % divisor;
+    return dividend / divisor + (remainder >= divisor - remainder ? 1 : 0);
+  };
+  if (n > 0) {
+    if (nScale <= RESULT_DECIMALS) {
+      if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &units)) return 0;
+    } else {
+      units = divideRounded(power, PowerOfTen128(nScale - RESULT_DECIMALS));
+    }
+  } else {
+    units = divideRounded(PowerOfTen128(nScale + RESULT_DECIMALS), power);
+  }
+  return units <= static_cast<uint128>(LIMIT_UNITS) ? 1 : 0;
+}
+
+// (m / 10^s)^n exactly with GMP, for a magnitude m > 0.
+bool ExactPower(const mpz_class& m, int s, std::int64_t n, bool bNegative, CDecimal& result) {
+  const unsigned long nAbs = static_cast<unsigned long>(n < 0 ? -n : n);
+  mpz_class power;
+  mpz_pow_ui(power.get_mpz_t(), m.get_mpz_t(), nAbs);
+  const int nScale = s * static_cast<int>(nAbs);
+  if (n > 0) return RoundToUnits(bNegative ? mpz_class(-power) : power, nScale, result);
+  // 10^(s|n|) / m^|n| in units.
+  mpz_class dividend;
+  mpz_ui_pow_ui(dividend.get_mpz_t(), 10, static_cast<unsigned long>(nScale + RESULT_DECIMALS));
+  mpz_class units = DivideRounded(dividend, power);
+  if (units > ToMpz(LIMIT_UNITS)) return false;
+  if (bNegative) units = -units;
+  result = CDecimal::FromUnits(ToInt128(units));
+  return true;
+}
+
+// An MPFR number that clears itself.
+class CFloat {
+ public:
+  explicit CFloat(mpfr_prec_t precision) { mpfr_init2(m_value, precision); }
+  ~CFloat() { mpfr_clear(m_value); }
+  CFloat(const CFloat&) = delete;
+  CFloat& operator=(const CFloat&) = delete;
+  mpfr_ptr get() { return m_value; }
+
+ private:
+  mpfr_t m_value;
+};
+
+void SetFraction(mpfr_ptr target, const mpz_class& mantissa, int nScale) {
+  mpfr_set_z(target, mantissa.get_mpz_t(), MPFR_RNDN);
+  if (nScale == 0) return;
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(nScale));
+  mpfr_div_z(target, target, scale.get_mpz_t(), MPFR_RNDN);
+}
+
+// x^y to units for x = xm / 10^xs > 0 and y = ym / 10^ys, by a value checked against
+// its error bound. The relative error of the computed power is below
+// 2^-p (2|y| + 2|y ln x| + 1) plus terms of the second order; four times the first
+// order term covers both.
+bool CheckedPower(const mpz_class& xm, int xs, const mpz_class& ym, int ys, bool bNegative,
+                  CDecimal& result) {
+  CFloat estimate(64), exponent(64);
+  SetFraction(estimate.get(), xm, xs);
+  SetFraction(exponent.get(), ym, ys);
+  mpfr_log(estimate.get(), estimate.get(), MPFR_RNDN);
+  const double y = std::fabs(mpfr_get_d(exponent.get(), MPFR_RNDN));
+  const double lnX = mpfr_get_d(estimate.get(), MPFR_RNDN);
+  // log10 |x^y|, good to far better than the margins: beyond 10^18.5 it overflows,
+  // below 10^-13.5 it rounds to 0.
+  const double log10Result = mpfr_get_d(exponent.get(), MPFR_RNDN) * lnX / std::log(10.0);
+  if (log10Result > 18.5) return false;
+  if (log10Result < -13.5) {
+    result = CDecimal();
+    return true;
+  }
+  const double factor = 4.0 * (y + y * std::fabs(lnX) + 1.0);
+  const auto guardBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(factor)));
+  for (mpfr_prec_t precision = 128 + guardBits;; precision *= 2) {
+    const bool bLast = precision >= MAX_PRECISION;
+    CFloat x(precision), power(precision), low(precision + 64), high(precision + 64);
+    CFloat exact(precision);
+    SetFraction(x.get(), xm, xs);
+    SetFraction(exact.get(), ym, ys);
+    mpfr_pow(power.get(), x.get(), exact.get(), MPFR_RNDN);
+    // error = factor * 2^-precision, relative; the bounds scaled to units.
+    CFloat error(64);
+    mpfr_set_d(error.get(), factor, MPFR_RNDU);
+    mpfr_mul_2si(error.get(), error.get(), -precision, MPFR_RNDU);
+    mpfr_ui_sub(low.get(), 1, error.get(), MPFR_RNDD);
+    mpfr_add_ui(high.get(), error.get(), 1, MPFR_RNDU);
+    mpfr_mul(low.get(), low.get(), power.get(), MPFR_RNDD);
+    mpfr_mul(high.get(), high.get(), power.get(), MPFR_RNDU);
+    mpfr_mul_ui(low.get(), low.get(), UNITS_PER_ONE, MPFR_RNDD);
+    mpfr_mul_ui(high.get(), high.get(), UNITS_PER_ONE, MPFR_RNDU);
+    mpfr_round(low.get(), low.get());
+    mpfr_round(high.get(), high.get());
+    if (mpfr_equal_p(low.get(), high.get()) || bLast) {
+      // On the last try the bound still straddles a halfway point: the value is taken
+      // to be on it, and the upper end is the value rounded away from zero.
+      mpz_class units;
+      mpfr_get_z(units.get_mpz_t(), high.get(), MPFR_RNDN);
+      return RoundToUnits(bNegative ? mpz_class(-units) : units, RESULT_DECIMALS, result);
+    }
+  }
+}
+
+// Any power: whole exponents exactly where the result has a modest number of digits,
+// the rest by the checked approximation.
+bool GeneralPower(const CDecimal& base, const CDecimal& exponent, CDecimal& result) {
+  mpz_class m, ym;
+  int s, ys;
+  const int nSign = base.Sign();
+  const bool bWhole = !exponent.IsLong() && exponent.Units() % UNITS_PER_ONE == 0;
+  if (bWhole) {
+    const auto n = static_cast<std::int64_t>(exponent.Units() / UNITS_PER_ONE);
+    if (n == 0) {
+      result = CDecimal::FromUnits(UNITS_PER_ONE);
+      return true;
+    }
+    if (nSign == 0) {
+      result = CDecimal();
+      return n > 0;
+    }
+    const bool bNegative = nSign < 0 && (n & 1) != 0;
+    Normalize(base, m, s);
+    m = abs(m);
+    const std::int64_t nAbs = n < 0 ? -n : n;
+    const auto nDigits = static_cast<std::int64_t>(mpz_sizeinbase(m.get_mpz_t(), 10));
+    if (nAbs <= MAX_EXACT_DIGITS && nDigits * nAbs <= MAX_EXACT_DIGITS)
+      return ExactPower(m, s, n, bNegative, result);
+    AsFraction(exponent, ym, ys);
+    return CheckedPower(m, s, ym, ys, bNegative, result);
+  }
+  // A fractional exponent: no real power of a negative base, none of 0 below 0.
+  if (nSign < 0) return false;
+  if (nSign == 0) {
+    result = CDecimal();
+    return exponent.Sign() > 0;
+  }
+  Normalize(base, m, s);
+  if (m == 1 && s == 0) {
+    result = CDecimal::FromUnits(UNITS_PER_ONE);
+    return true;
+  }
+  AsFraction(exponent, ym, ys);
+  return CheckedPower(m, s, ym, ys, false, result);
+}
+
+// The base's magnitude without trailing zeros, as m / 10^s.
+void StripZeros(uint128 magnitude, uint128& m, int& s) {
+  std::uint64_t fraction;
+  const uint128 integerPart = DivideByPowerOfTen<RESULT_DECIMALS>(magnitude, fraction);
+  if (fraction == 0) {
+    m = integerPart;
+    s = 0;
+    return;
+  }
+  s = RESULT_DECIMALS;
+  while (fraction % 10 == 0) {
+    fraction /= 10;
+    --s;
+  }
+  m = integerPart * POWERS_OF_TEN_64[s] + fraction;
+}
+
+}  // namespace
+
+bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
+  std::uint64_t fraction;
+  const uint128 nAbs = DivideByPowerOfTen<RESULT_DECIMALS>(
+      exponent < 0 ? -static_cast<uint128>(exponent) : static_cast<uint128>(exponent), fraction);
+  if (fraction == 0) {
+    const int128 n = exponent < 0 ? -static_cast<int128>(nAbs) : static_cast<int128>(nAbs);
+    if (n == 0) {
+      result = UNITS_PER_ONE;
+      return true;
+    }
+    if (base == 0) {
+      result = 0;
+      return n > 0;
+    }
+    const bool bNegative = base < 0 && (n & 1) != 0;
+    uint128 m;
+    int s;
+    StripZeros(base < 0 ? -static_cast<uint128>(base) : static_cast<uint128>(base), m, s);
+    if (m == 1 && s == 0) {
+      result = bNegative ? -UNITS_PER_ONE : UNITS_PER_ONE;
+      return true;
+    }
+    uint128 units;
+    switch (SmallExactPower(m, s, static_cast<std::int64_t>(n), units)) {
+      case 0:
+        return false;
+      case 1:
+        result = bNegative ? -static_cast<int128>(units) : static_cast<int128>(units);
+        return true;
+      default:
+        break;
+    }
+  }
+  CDecimal power;
+  if (!GeneralPower(CDecimal::FromUnits(base), CDecimal::FromUnits(exponent), power)) return false;
+  result = power.Units();
+  return true;
+}
+
+bool Power(const CDecimal& base, const CDecimal& exponent, CDecimal& result) {
+  if (base.IsLong() || exponent.IsLong()) return GeneralPower(base, exponent, result);
+  int128 units;
+  if (!PowerOfUnits(base.Units(), exponent.Units(), units)) return false;
+  result = CDecimal::FromUnits(units);
+  return true;
+}

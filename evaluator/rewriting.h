@@ -1,0 +1,70 @@
+// Inside the engine: the evaluator's state, its rewriting steps and their bounds.
+// The rest of the program uses evaluator.h; the engine's tests reach in here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "evaluator/evaluator.h"
+
+// The units that count as operators or parentheses.
+inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
+inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
+// A bound on the cycles, and so on the nesting of parentheses: every text nested at
+// most this deep is finished within it, and a deeper one is "Error".
+inline constexpr int MAX_CYCLES = 100;
+// Bounds on symbol replacement, so that a value holding its own name (a = 2*a)
+// ends in "Error" instead of growing the text without end.
+inline constexpr int MAX_REPLACEMENTS_PER_PASS = 4096;
+inline constexpr std::size_t MAX_WORKING_LENGTH = 4096;
+
+// Blank, tab, CR and LF: each counts as a blank.
+inline bool IsWhiteSpace(char16_t unit) {
+  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+}
+
+// True when the text is rejected (a fault was found), false when it is accepted:
+// it must start with a digit, '.', white space, '(', ')' or '-', end with a digit,
+// '.', white space, '(' or ')', hold no letter, and hold no two neighbouring units
+// of "+-*/^". Used to end the symbol substitution; the grammar is checked later.
+bool CheckExpression(std::u16string_view text);
+
+// The state of one evaluation. One object may serve many evaluations in a row;
+// it keeps its working buffer to spare allocations.
+class CEvaluator {
+ public:
+  // Where the next search for the current pass's operator starts; -1 ends the pass.
+  std::int32_t m_nSearchStart = 0;
+  // Set when a value leaves the range or a division by zero is asked for.
+  bool m_bOverflow = false;
+  // Whether well-formed texts are evaluated directly, to the same result as the text
+  // rules give; tests compare both ways.
+  bool m_bDirect = true;
+  // When set, every evaluation takes the text rules and reports each step here.
+  TraceFunction m_fnTrace;
+
+  // Writes into strResult the number, "Error" or "Overflow" for the expression.
+  void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
+                std::u16string& strResult);
+
+  // True when the number text's points are well placed: no point first or last,
+  // at most one. On rejection m_nSearchStart becomes -1. The digits are not looked at.
+  bool CheckNumber(std::u16string_view text);
+
+  // One reduction step for op at or after m_nSearchStart. True when the operator and
+  // its operands were replaced by the result; false when nothing was computed (the
+  // text is then unchanged but for the parentheses put around a signed number).
+  bool ReduceOperator(std::u16string& text, char16_t op);
+
+ private:
+  bool ReplaceSymbols(std::span<const SymbolText> symbols);
+  bool RunCycles();
+  void Trace(std::string_view step, std::u16string_view text) const;
+
+  std::u16string m_strWork;
+  // Whether the current round of passes has changed the working text.
+  bool m_bTextChanged = false;
+};
