@@ -73,8 +73,11 @@ struct SNumberSpan {
 
 // The run of digits from p, its value added to value (wrapping beyond 19 digits).
 inline const char16_t* ScanDigits(const char16_t* p, const char16_t* end, std::uint64_t& value) {
-  for (; p < end && *p >= u'0' && *p <= u'9'; ++p)
-    value = value * 10 + static_cast<unsigned>(*p - u'0');
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p) - u'0';
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
   return p;
 }
 

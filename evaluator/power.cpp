@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -37,10 +38,18 @@ constexpr std::uint64_t POWERS_OF_TEN_64[] = {
     1,        10,        100,        1000,        10000,        100000,       1000000,
     10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
 
+// 10^n for n <= 38.
 uint128 PowerOfTen128(int n) {
-  uint128 power = 1;
-  while (n-- > 0) power *= 10;
-  return power;
+  static constexpr auto POWERS = [] {
+    std::array<uint128, 39> powers{};
+    uint128 power = 1;
+    for (auto& entry : powers) {
+      entry = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  return POWERS[static_cast<std::size_t>(n)];
 }
 
 // m^n for m > 1, n > 0 in 128 bits; false when it does not fit.

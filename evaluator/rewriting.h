@@ -23,7 +23,9 @@ inline constexpr std::size_t MAX_WORKING_LENGTH = 4096;
 
 // Blank, tab, CR and LF: each counts as a blank.
 inline bool IsWhiteSpace(char16_t unit) {
-  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+  constexpr std::uint64_t BLANKS =
+      (1ULL << u' ') | (1ULL << u'\t') | (1ULL << u'\r') | (1ULL << u'\n');
+  return unit <= u' ' && ((BLANKS >> unit) & 1) != 0;
 }
 
 // True when the text is rejected (a fault was found), false when it is accepted:
