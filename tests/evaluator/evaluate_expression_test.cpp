@@ -157,6 +157,7 @@ const EvalCase EXACT[] = {
     {"QuotientOfQuotient", u"2/(6/10260)/8", "427.499999735"},
     {"TieAtTheThirteenthDecimal", u"1/8192*1000", "0.122070313"},
     {"TieRoundsAwayFromZero", u"0.0000000000005*1*1000", "0.000000001"},
+    {"ProductTieRoundsAwayFromZero", u"0.5*0.000000000001*1000", "0.000000001"},
     {"NegativeTieRoundsAwayFromZero", u"-0.0000000000005*1*1000", "-0.000000001"},
     {"TenthBesideHugeValue", u"(1000000000000000+0.3)-1000000000000000", "0.3"},
     {"NegativeBaseHugeFractionalExponent", u"(-0.5)^(719632409^2/7)", "Overflow"},
@@ -166,6 +167,7 @@ const EvalCase EXACT[] = {
     {"SquareRootOfTwo", u"2^0.5", "1.4142135624"},
     {"CubeRootByTwelveDecimals", u"1000000^(1/3)", "99.9999999995"},
     {"FractionalPower", u"1.5^2.5", "2.7556759606"},
+    {"FractionalPowerOnATie", u"0.00000000000000000000000025^0.5*1000", "0.000000001"},
     {"HugeExponentNearOne", u"1.000001^1000000", "2.7182804693"},
     {"MinusOneToAHugeOddPower", u"(-1)^1000001", "-1"},
     {"HalfToAHugePower", u"0.5^1000", "0"},
@@ -179,6 +181,7 @@ const EvalCase EXACT[] = {
     {"LongLoneFraction", LONG_FRACTION, "0.3333333333"},
     {"LongOperandReadWhole", LONG_FRACTION_TIMES, "1"},
     {"LongTieWithTrailingZeros", LONG_TIE, "0.0000000001"},
+    {"LongOperandNotCutAtTwelveDecimals", u"0.0000000000009999999999*1000", "0.000000001"},
 };
 INSTANTIATE_TEST_SUITE_P(Exact, EvaluateExpressionCase, ::testing::ValuesIn(EXACT),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,15 +1,18 @@
 // Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
 // input too, in differential mode: every evaluation must end, its answer must be one
 // the result line can show, the direct evaluator must answer as the text rules do,
-// and a well-formed text nested at most MAX_CYCLES deep must never be "Error".
+// a well-formed text nested at most MAX_CYCLES deep must never be "Error", and a
+// text without symbols must get, digit for digit, the exact reference's answer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluator/grammar.h"
 #include "evaluator/rewriting.h"
+#include "reference_evaluator.h"
 
 namespace {
 
@@ -49,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
   text.Evaluate(parts[0], symbols, textResult);
   if (result != textResult) std::abort();
+  if (symbols.empty()) {
+    const std::string expected = ReferenceEvaluate(parts[0]);
+    if (std::u16string(expected.begin(), expected.end()) != result) std::abort();
+  }
   if (symbols.empty() && result == RESULT_ERROR) {
     std::u16string bare;
     for (const char16_t unit : parts[0])
