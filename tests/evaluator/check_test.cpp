@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluator/grammar.h"
+#include "evaluator/letter.h"
 #include "evaluator/rewriting.h"
 
 namespace {
@@ -89,3 +90,20 @@ TEST(CheckNumber, LooksOnlyAtThePointsAndEndsThePassOnRejection) {
 }
 
 }  // namespace
+
+// Letters beyond ASCII, at both ends of their ranges, and the signs between them.
+TEST(IsLetter, KnowsTheEndsOfTheLetterRanges) {
+  const struct {
+    char16_t unit;
+    bool bLetter;
+  } cases[] = {
+      {u'a', true},       {u'z', true},       {u'A', true},       {u'Z', true},
+      {u'@', false},      {u'[', false},      {u'`', false},      {u'{', false},
+      {u'\u00aa', true},  {u'\u00b5', true},  {u'\u00ba', true},  {u'\u00c0', true},
+      {u'\u00d6', true},  {u'\u00d7', false}, {u'\u00d8', true},  {u'\u00f6', true},
+      {u'\u00f7', false}, {u'\u00f8', true},  {u'\u00ff', true},  {u'\u00b2', false},
+      {u'\u03c0', true},  {u'\u2212', false}, {u'\u00b7', false}, {u'\u00a9', false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsLetter(c.unit), c.bLetter) << "U+" << std::hex << static_cast<int>(c.unit);
+}

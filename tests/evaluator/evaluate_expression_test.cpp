@@ -237,6 +237,15 @@ TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
 
   const SymbolText tab[] = {{u"t", u"1\t2"}};
   EXPECT_EQ(Evaluate(u"t+1", tab), "13");
+
+  // A value put in makes new neighbours: x from a now stands before 1.
+  const SymbolText chained[] = {{u"a", u"x"}, {u"x1", u"5"}};
+  EXPECT_EQ(Evaluate(u"a1", chained), "5");
+
+  // Names of letters beyond ASCII, those at the ends of their ranges among them.
+  const SymbolText greek[] = {{u"\u00b5", u"2"}, {u"Gr\u00f6\u00dfe", u"3"}, {u"\u00d6", u"4"}};
+  EXPECT_EQ(Evaluate(u"\u00b5*Gr\u00f6\u00dfe+\u00d6", greek), "10");
+  EXPECT_EQ(Evaluate(u"\u00b5\u00d6", greek), "Error");
 }
 
 // A chain of names, each the value of the next, listed so that every pass resolves
