@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -282,15 +284,20 @@ int BadOption(std::string_view message) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
+// What the command line asks for.
+struct COptions {
   std::vector<std::pair<std::u16string, std::u16string>> defines;
   std::filesystem::path symbolsPath;
   bool bSymbolsGiven = false;
   bool bTrace = false;
+  // The EXPR arguments; none means standard input.
+  std::vector<std::string_view> expressions;
+};
 
+// Reads the options into options. Returns the exit status when the program ends
+// here: after --help or --version, or for a bad option.
+std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) {
+  const std::vector<std::string_view> args(argv.begin(), argv.end());
   std::size_t i = 0;
   // Takes the value of an option given as "--name VALUE" or "--name=VALUE".
   auto optionValue = [&](std::string_view name, std::string_view& value) {
@@ -323,7 +330,7 @@ int main(int argc, char** argv) {
       return bFailed ? 1 : 0;
     }
     if (arg == "--trace") {
-      bTrace = true;
+      options.bTrace = true;
       continue;
     }
     if (optionValue("--define", value)) {
@@ -334,12 +341,12 @@ int main(int argc, char** argv) {
       if (!AppendUtf16FromUtf8(value.substr(0, equals), name) ||
           !AppendUtf16FromUtf8(value.substr(equals + 1), text))
         return BadOption("--define '" + std::string(value) + "' is not valid UTF-8");
-      defines.emplace_back(std::move(name), std::move(text));
+      options.defines.emplace_back(std::move(name), std::move(text));
       continue;
     }
     if (optionValue("--symbols", value)) {
-      symbolsPath = std::string(value);
-      bSymbolsGiven = true;
+      options.symbolsPath = std::string(value);
+      options.bSymbolsGiven = true;
       continue;
     }
     if (arg == "--define" || arg == "--symbols")
@@ -347,39 +354,51 @@ int main(int argc, char** argv) {
     return BadOption("unknown option '" + std::string(arg) +
                      "'; put -- before an expression that starts with '-'");
   }
+  options.expressions.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  return std::nullopt;
+}
 
-  // A missing symbols file just means no symbols; one that is there
-  // but cannot be read is told, and the answers go on without it.
-  bool bSymbolsUnread = false;
-  if (!bSymbolsGiven) {
+// Loads the symbols into the table. A missing symbols file just means no symbols;
+// one that is there but cannot be read is told, and the answers go on without it
+// (bUnread). A --symbols FILE that cannot be read ends the program: the status is returned.
+std::optional<int> LoadStartSymbols(const COptions& options, bool& bUnread) {
+  std::filesystem::path symbolsPath = options.symbolsPath;
+  if (!options.bSymbolsGiven) {
     const auto program = RunningProgramFile();
     if (!program.empty()) symbolsPath = FindTalloFiles(ProgramDirectory(program)).symbolsLoadPath;
   }
   if (!symbolsPath.empty()) {
     const std::error_code error = LoadSymbols(symbolsPath);
-    if (error && (bSymbolsGiven || !IsMissingFile(error))) {
+    if (error && (options.bSymbolsGiven || !IsMissingFile(error))) {
       Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
-      if (bSymbolsGiven) return 2;
-      bSymbolsUnread = true;
+      if (options.bSymbolsGiven) return 2;
+      bUnread = true;
     }
   }
-  std::vector<SymbolText> symbols = SymbolTexts();
-  for (const auto& [name, text] : defines) symbols.push_back({name, text});
+  return std::nullopt;
+}
 
-  COutput output;
-  bool bBadInput;
-  int nReadError = 0;
-  if (i < args.size()) {
-    CAnswerer answerer(symbols, bTrace);
-    for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg) {
-      answerer.Answer(args[i], "expression", nArg);
-      if (bTrace) answerer.Emit(output);
-    }
-    answerer.Emit(output);
-    bBadInput = answerer.BadInput();
-  } else {
-    bBadInput = AnswerStandardInput(symbols, bTrace, output, nReadError);
+// The symbols the engine sees: the table's, then the --define ones in their order.
+std::vector<SymbolText> EngineSymbols(const COptions& options) {
+  std::vector<SymbolText> symbols = SymbolTexts();
+  for (const auto& [name, text] : options.defines) symbols.push_back({name, text});
+  return symbols;
+}
+
+// Answers each EXPR argument. True when some was not valid UTF-8.
+bool AnswerArguments(std::span<const std::string_view> expressions,
+                     std::span<const SymbolText> symbols, bool bTrace, COutput& output) {
+  CAnswerer answerer(symbols, bTrace);
+  for (std::size_t nArg = 0; nArg < expressions.size(); ++nArg) {
+    answerer.Answer(expressions[nArg], "expression", nArg + 1);
+    if (bTrace) answerer.Emit(output);
   }
+  answerer.Emit(output);
+  return answerer.BadInput();
+}
+
+// Tells what went wrong, if anything, and returns the exit status.
+int Report(bool bBadInput, int nReadError, const COutput& output) {
   if (nReadError != 0) {
     Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
     return 1;
@@ -388,5 +407,23 @@ int main(int argc, char** argv) {
     Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));
     return 1;
   }
-  return bBadInput || bSymbolsUnread ? 1 : 0;
+  return bBadInput ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  COptions options;
+  if (const auto status = ParseOptions(std::span(argv + 1, argv + argc), options)) return *status;
+  bool bSymbolsUnread = false;
+  if (const auto status = LoadStartSymbols(options, bSymbolsUnread)) return *status;
+  const std::vector<SymbolText> symbols = EngineSymbols(options);
+
+  COutput output;
+  int nReadError = 0;
+  const bool bBadInput =
+      options.expressions.empty()
+          ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
+          : AnswerArguments(options.expressions, symbols, options.bTrace, output);
+  return Report(bBadInput || bSymbolsUnread, nReadError, output);
 }
