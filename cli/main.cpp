@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -217,47 +218,91 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
   for (auto& worker : workers) worker.join();
 }
 
-// Reads standard input to its end and answers every line. A person typing gets
-// each answer at once; a file or a pipe is read in large blocks whose parts are
-// answered side by side, one per core. A trace keeps one line's steps before the
-// next line's, so it answers line by line. True when some line was not valid
-// UTF-8; nReadError receives the reason a read failed, or 0.
+// Standard input, gathered into blocks of whole lines. Each byte is searched for a
+// line end once, when it is read: a pipe hands over a few KiB a read, and a long
+// line costs through a pipe what it costs from a file.
+class CInput {
+ public:
+  CInput() {
+    if (!Resize(2 * INPUT_CHUNK)) throw std::bad_alloc();
+  }
+  ~CInput() { std::free(m_pData); }
+  CInput(const CInput&) = delete;
+  CInput& operator=(const CInput&) = delete;
+
+  // Reads until whole lines are at hand, at least INPUT_CHUNK bytes of input unless
+  // bOneByOne (a person typing gets each answer at once). A last line without a line
+  // end is a line all the same. False when the input has ended and all is consumed.
+  bool Gather(bool bOneByOne) {
+    while (!m_bEnd && (m_nLinesEnd == 0 || (!bOneByOne && m_nSize < INPUT_CHUNK))) {
+      // Room for a whole chunk and the line end a last line may need.
+      if (m_nCapacity - m_nSize <= INPUT_CHUNK && !Resize(2 * m_nCapacity)) throw std::bad_alloc();
+      ssize_t n;
+      do {
+        n = ::read(STDIN_FILENO, m_pData + m_nSize, INPUT_CHUNK);
+      } while (n < 0 && errno == EINTR);
+      // A failed read ends the input too; what was read before it is still answered.
+      if (n <= 0) {
+        if (n < 0) m_nReadError = errno;
+        m_bEnd = true;
+        break;
+      }
+      if (const void* lf = ::memrchr(m_pData + m_nSize, '\n', static_cast<std::size_t>(n)))
+        m_nLinesEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - m_pData) + 1;
+      m_nSize += static_cast<std::size_t>(n);
+    }
+    if (m_bEnd && m_nSize > m_nLinesEnd) {
+      m_pData[m_nSize++] = '\n';
+      m_nLinesEnd = m_nSize;
+    }
+    return m_nLinesEnd > 0;
+  }
+
+  // The whole lines gathered, each ending with a LF.
+  std::string_view Lines() const { return {m_pData, m_nLinesEnd}; }
+
+  // Lets go of the first n bytes of Lines().
+  void Consume(std::size_t n) {
+    m_nSize -= n;
+    m_nLinesEnd -= n;
+    std::memmove(m_pData, m_pData + n, m_nSize);
+  }
+
+  // The reason a read failed, or 0.
+  int ReadError() const { return m_nReadError; }
+
+ private:
+  // Not std::string: its resize would clear every chunk before the read fills it;
+  // realloc moves a large block without copying it.
+  bool Resize(std::size_t nCapacity) {
+    void* const p = std::realloc(m_pData, nCapacity);
+    if (p == nullptr) return false;
+    m_pData = static_cast<char*>(p);
+    m_nCapacity = nCapacity;
+    return true;
+  }
+
+  char* m_pData = nullptr;
+  std::size_t m_nCapacity = 0, m_nSize = 0;
+  // The end of the last line end read; 0 when none is at hand.
+  std::size_t m_nLinesEnd = 0;
+  bool m_bEnd = false;
+  int m_nReadError = 0;
+};
+
+// Reads standard input to its end and answers every line. A file or a pipe is read
+// in large blocks whose parts are answered side by side, one per core. A trace keeps
+// one line's steps before the next line's, so it answers line by line. True when
+// some line was not valid UTF-8; nReadError receives the reason a read failed, or 0.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
                          int& nReadError) {
-  nReadError = 0;
   const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
   const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
-  // Not std::string: its resize would clear every chunk before the read fills it.
-  std::size_t nCapacity = 2 * INPUT_CHUNK, nSize = 0;
-  auto buffer = std::make_unique_for_overwrite<char[]>(nCapacity);
+  CInput input;
   std::size_t nLine = 1;
-  bool bEnd = false;
-  while (!bEnd) {
-    // A pipe hands over a few KiB a read: gather a large block unless a person types.
-    do {
-      if (nCapacity - nSize < INPUT_CHUNK) {
-        auto larger = std::make_unique_for_overwrite<char[]>(2 * nCapacity);
-        std::memcpy(larger.get(), buffer.get(), nSize);
-        buffer = std::move(larger);
-        nCapacity *= 2;
-      }
-      ssize_t n;
-      do {
-        n = ::read(STDIN_FILENO, buffer.get() + nSize, INPUT_CHUNK);
-      } while (n < 0 && errno == EINTR);
-      // A failed read ends the input too; what was read before it is still answered.
-      if (n < 0) nReadError = errno;
-      bEnd = n <= 0;
-      if (!bEnd) nSize += static_cast<std::size_t>(n);
-    } while (!bEnd && !bOneByOne && nSize < INPUT_CHUNK);
-    // A last line without a line end is a line all the same.
-    if (bEnd && nSize > 0 && buffer[nSize - 1] != '\n') buffer[nSize++] = '\n';
-
-    const std::string_view data(buffer.get(), nSize);
-    const auto blockEnd = data.rfind('\n');
-    if (blockEnd == std::string_view::npos) continue;
-    const std::string_view block = data.substr(0, blockEnd + 1);
+  while (input.Gather(bOneByOne)) {
+    const std::string_view block = input.Lines();
     if (bTrace) {
       // Each line's steps, then its result, before the next line.
       std::size_t nFirst = nLine;
@@ -271,10 +316,10 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
       AnswerBlock(block, nLine, answerers);
     }
     nLine += CountLines(block);
+    input.Consume(block.size());
     for (auto& answerer : answerers) answerer.Emit(output);
-    nSize -= block.size();
-    std::memmove(buffer.get(), buffer.get() + block.size(), nSize);
   }
+  nReadError = input.ReadError();
   return std::any_of(answerers.begin(), answerers.end(),
                      [](const CAnswerer& answerer) { return answerer.BadInput(); });
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -128,6 +129,80 @@ TEST(TalloEval, AnswersALargeInputInItsOrder) {
     at = lf + 1;
   }
   EXPECT_EQ(at, run.strOut.size());
+}
+
+// Runs tallo-eval on input once through a pipe and once from a file: the two must
+// give the same answers and messages, whatever the sizes of the reads.
+class TalloEvalInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tallo-eval-input-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    m_path = pattern;
+  }
+  void TearDown() override { std::filesystem::remove(m_path); }
+
+  // The run through a pipe, after checking that the run from a file agrees with it.
+  CRun RunBothWays(const std::string& input) {
+    std::FILE* file = std::fopen(m_path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return {};
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+    const CRun piped = RunEval({}, input);
+    const CRun fromFile = RunEval({}, "", {}, TALLO_EVAL, m_path.c_str());
+    EXPECT_EQ(piped.strOut, fromFile.strOut);
+    EXPECT_EQ(piped.strErr, fromFile.strErr);
+    EXPECT_EQ(piped.nStatus, fromFile.nStatus);
+    return piped;
+  }
+
+  std::string m_path;
+};
+
+TEST_F(TalloEvalInput, LongLinesAnswerTheSameThroughAPipeAsFromAFile) {
+  // Lines of several MiB, each read in many pieces, between short ones; the last
+  // without a line end.
+  std::string sum;
+  for (int n = 0; n < 1500000; ++n) sum += "1+";
+  sum += "1";
+  const std::string digits(3000000, '7');
+  const struct {
+    std::string input, out, err;
+  } cases[] = {
+      {sum, "1500001\n", ""},
+      {"2+2\n" + sum + "\r\n3*3", "4\n1500001\n9\n", ""},
+      {sum + "\n" + digits + "\n\xff\n1/4\n", "1500001\nOverflow\nError\n0.25\n",
+       "tallo-eval: line 3: not valid UTF-8\n"},
+      {"1+1\n" + std::string(2000000, ' ') + "\n5\n", "2\nError\n5\n", ""},
+  };
+  for (const auto& c : cases) {
+    const CRun run = RunBothWays(c.input);
+    EXPECT_EQ(run.strOut, c.out) << c.input.substr(0, 20);
+    EXPECT_EQ(run.strErr, c.err) << c.input.substr(0, 20);
+  }
+}
+
+TEST_F(TalloEvalInput, ALineIsNamedByItsNumberAfterManyBlocks) {
+  // More than a block of input, so that the lines are answered in several blocks and
+  // parts side by side; a bad byte is still named by its own line number.
+  std::string input, out;
+  constexpr int GOOD = 30000;
+  for (int n = 1; n <= GOOD; ++n) {
+    input += std::to_string(n) + " * 2" + std::string(32, ' ') + "\n";
+    out += std::to_string(2 * n) + "\n";
+  }
+  ASSERT_GT(input.size(), 1u << 20);
+  input += "\xff\n5\n6 \xc3\n";
+  out += "Error\n5\nError\n";
+  const CRun run = RunBothWays(input);
+  EXPECT_EQ(run.strOut, out);
+  EXPECT_EQ(run.strErr,
+            "tallo-eval: line 30001: not valid UTF-8\n"
+            "tallo-eval: line 30003: not valid UTF-8\n");
+  EXPECT_EQ(run.nStatus, 1);
 }
 
 TEST(TalloEval, AFailedReadOfTheInputIsReported) {
