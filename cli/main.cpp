@@ -301,12 +301,14 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
   CInput input;
   std::size_t nLine = 1;
-  while (input.Gather(bOneByOne)) {
+  // Output that cannot be written ends the reading, as it does for cat: endless
+  // input would otherwise be answered into nothing forever.
+  while (output.Error() == 0 && input.Gather(bOneByOne)) {
     const std::string_view block = input.Lines();
     if (bTrace) {
       // Each line's steps, then its result, before the next line.
       std::size_t nFirst = nLine;
-      for (std::string_view rest = block; !rest.empty();) {
+      for (std::string_view rest = block; !rest.empty() && output.Error() == 0;) {
         const auto lf = rest.find('\n');
         answerers.front().AnswerLines(rest.substr(0, lf + 1), nFirst++);
         answerers.front().Emit(output);
@@ -322,6 +324,26 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   nReadError = input.ReadError();
   return std::any_of(answerers.begin(), answerers.end(),
                      [](const CAnswerer& answerer) { return answerer.BadInput(); });
+}
+
+// Tells what went wrong, if anything, and returns the exit status.
+int Report(bool bBadInput, int nReadError, const COutput& output) {
+  if (nReadError != 0) {
+    Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
+    return 1;
+  }
+  if (output.Error() != 0) {
+    Complain(std::string("write error: ") + std::strerror(output.Error()));
+    return 1;
+  }
+  return bBadInput ? 1 : 0;
+}
+
+// Writes text to standard output; returns the exit status.
+int WriteText(std::string_view text) {
+  COutput output;
+  output.Write(text);
+  return Report(false, 0, output);
 }
 
 int BadOption(std::string_view message) {
@@ -365,14 +387,10 @@ std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) 
     }
     if (arg.empty() || arg[0] != '-') break;
     if (arg == "--help" || arg == "-h") {
-      bool bFailed = false;
-      WriteAll(STDOUT_FILENO, USAGE, bFailed);
-      return bFailed ? 1 : 0;
+      return WriteText(USAGE);
     }
     if (arg == "--version") {
-      bool bFailed = false;
-      WriteAll(STDOUT_FILENO, "tallo-eval " TALLO_VERSION "\n", bFailed);
-      return bFailed ? 1 : 0;
+      return WriteText("tallo-eval " TALLO_VERSION "\n");
     }
     if (arg == "--trace") {
       options.bTrace = true;
@@ -434,25 +452,12 @@ std::vector<SymbolText> EngineSymbols(const COptions& options) {
 bool AnswerArguments(std::span<const std::string_view> expressions,
                      std::span<const SymbolText> symbols, bool bTrace, COutput& output) {
   CAnswerer answerer(symbols, bTrace);
-  for (std::size_t nArg = 0; nArg < expressions.size(); ++nArg) {
+  for (std::size_t nArg = 0; nArg < expressions.size() && output.Error() == 0; ++nArg) {
     answerer.Answer(expressions[nArg], "expression", nArg + 1);
     if (bTrace) answerer.Emit(output);
   }
   answerer.Emit(output);
   return answerer.BadInput();
-}
-
-// Tells what went wrong, if anything, and returns the exit status.
-int Report(bool bBadInput, int nReadError, const COutput& output) {
-  if (nReadError != 0) {
-    Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
-    return 1;
-  }
-  if (output.Error() != 0) {
-    Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));
-    return 1;
-  }
-  return bBadInput ? 1 : 0;
 }
 
 }  // namespace

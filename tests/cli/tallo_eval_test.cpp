@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +212,95 @@ TEST(TalloEval, AFailedReadOfTheInputIsReported) {
   EXPECT_EQ(run.strOut, "");
   EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
   EXPECT_NE(run.strErr.find("cannot read the input"), std::string::npos) << run.strErr;
+}
+
+// Where a run's standard output goes when it cannot be written.
+enum class EBrokenOutput { FullDevice, PipeNobodyReads };
+
+struct CBrokenRun {
+  std::string strErr;
+  int nStatus = -1;      // the exit status, or -1 when a signal ended the run
+  int nSignal = 0;       // the signal that ended the run, or 0
+  std::size_t nFed = 0;  // bytes of input written before the run stopped taking them
+};
+
+// Runs tallo-eval with args on endless lines "1+1" (up to nCap bytes) and standard
+// output that cannot be written. With bIgnoreSigpipe the run starts with SIGPIPE
+// ignored, as some parents leave it.
+CBrokenRun RunEvalIntoBrokenOutput(EBrokenOutput where, bool bIgnoreSigpipe, std::size_t nCap,
+                                   const std::vector<std::string>& args = {}) {
+  // This process sees the run stop taking input as EPIPE, not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2], err[2];
+  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  ::close(out[0]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (where == EBrokenOutput::FullDevice) ::dup2(::open("/dev/full", O_WRONLY), out[1]);
+    ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[1], err[0], err[1]}) ::close(fd);
+    std::signal(SIGPIPE, bIgnoreSigpipe ? SIG_IGN : SIG_DFL);
+    std::vector<char*> argv{const_cast<char*>(TALLO_EVAL)};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(TALLO_EVAL, argv.data());
+    ::_exit(127);
+  }
+  ::close(in[0]), ::close(out[1]), ::close(err[1]);
+  CBrokenRun run;
+  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
+  std::string lines;
+  while (lines.size() < (1 << 16)) lines += "1+1\n";
+  while (run.nFed < nCap) {
+    const ssize_t n = ::write(in[1], lines.data(), lines.size());
+    if (n <= 0) break;
+    run.nFed += static_cast<std::size_t>(n);
+  }
+  ::close(in[1]);
+  errorReader.join();
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.nStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.nSignal = WTERMSIG(status);
+  return run;
+}
+
+TEST(TalloEval, StopsAtTheFirstOutputThatCannotBeWritten) {
+  // As cat: a full device or, with SIGPIPE ignored, a closed pipe is one line and
+  // status 1; a closed pipe otherwise ends the run by SIGPIPE, without a word. Either
+  // way the input stops being read: of 64 MiB only the first block or so is taken.
+  constexpr std::size_t CAP = 64u << 20;
+  const struct {
+    EBrokenOutput where;
+    bool bIgnoreSigpipe;
+    int nStatus, nSignal;
+    const char* err;
+  } cases[] = {
+      {EBrokenOutput::FullDevice, false, 1, 0,
+       "tallo-eval: write error: No space left on device\n"},
+      {EBrokenOutput::PipeNobodyReads, true, 1, 0, "tallo-eval: write error: Broken pipe\n"},
+      {EBrokenOutput::PipeNobodyReads, false, -1, SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--trace"}}) {
+      const CBrokenRun run = RunEvalIntoBrokenOutput(c.where, c.bIgnoreSigpipe, CAP, args);
+      SCOPED_TRACE(c.err + std::string(args.empty() ? "" : " --trace"));
+      EXPECT_EQ(run.nStatus, c.nStatus);
+      EXPECT_EQ(run.nSignal, c.nSignal);
+      EXPECT_LT(run.nFed, CAP / 16);
+      // The trace's steps may come before the failed write.
+      if (args.empty())
+        EXPECT_EQ(run.strErr, c.err);
+      else
+        EXPECT_TRUE(run.strErr.ends_with(c.err)) << run.strErr.substr(0, 200);
+    }
+  }
+  // The help and the answers to arguments are output too.
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"1+1", "2"}}) {
+    const CBrokenRun run = RunEvalIntoBrokenOutput(EBrokenOutput::FullDevice, false, 0, args);
+    EXPECT_EQ(run.nStatus, 1) << args[0];
+    EXPECT_EQ(run.strErr, "tallo-eval: write error: No space left on device\n") << args[0];
+  }
 }
 
 TEST(TalloEval, TraceShowsEveryStepOnStandardError) {
