@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -67,6 +68,8 @@ std::size_t CountLines(std::string_view text) {
   return n;
 }
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
+// A line longer than this is answered alone.
+constexpr std::size_t LONG_LINE = INPUT_CHUNK;
 // Blocks at least this large are answered by two threads.
 constexpr std::size_t PARALLEL_BLOCK = 1 << 16;
 
@@ -124,6 +127,13 @@ void AppendOneLine(std::u16string_view text, std::string& out) {
   }
 }
 
+// The expression on a line that ends with a LF: a CR before the LF is not part of it.
+std::string_view LineText(std::string_view line) {
+  line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 // Answers expressions into a block of result lines. Each thread has its own.
 class CAnswerer {
  public:
@@ -135,6 +145,18 @@ class CAnswerer {
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
+    Take(utf8);
+    AnswerTaken(kind, n);
+  }
+
+  // Takes an expression given as UTF-8 for AnswerTaken; the bytes may go after.
+  void Take(std::string_view utf8) {
+    m_strExpression.clear();
+    m_bTakenValid = AppendUtf16FromUtf8(utf8, m_strExpression);
+  }
+
+  // Answers the expression taken, as Answer does.
+  void AnswerTaken(std::string_view kind, std::size_t n) {
     if (m_bTrace) {
       // Bound here, not in the constructor: the answerers are copied into place.
       m_evaluator.m_fnTrace = [this](std::string_view step, std::u16string_view text) {
@@ -144,8 +166,7 @@ class CAnswerer {
         m_strMessages += '\n';
       };
     }
-    m_strExpression.clear();
-    if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
+    if (!m_bTakenValid) {
       m_strMessages += "tallo-eval: ";
       m_strMessages += kind;
       m_strMessages += ' ';
@@ -164,9 +185,7 @@ class CAnswerer {
   // A CR before the LF is not part of the expression.
   void AnswerLines(std::string_view block, std::size_t nFirstLine) {
     for (auto lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
-      std::string_view line = block.substr(0, lf);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      Answer(line, "line", nFirstLine++);
+      Answer(LineText(block.substr(0, lf + 1)), "line", nFirstLine++);
       block.remove_prefix(lf + 1);
     }
   }
@@ -190,6 +209,7 @@ class CAnswerer {
   CEvaluator m_evaluator;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
+  bool m_bTakenValid = false;
   bool m_bBadInput = false;
 };
 
@@ -199,6 +219,9 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
                  std::vector<CAnswerer>& answerers) {
   std::vector<std::thread> workers;
   const std::size_t nParts = block.size() < PARALLEL_BLOCK ? 1 : answerers.size();
+  workers.reserve(nParts);
+  // Out of memory in a part, thrown here once every part has ended.
+  std::vector<std::exception_ptr> failures(nParts);
   for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
     std::size_t end = block.size();
     if (nPart + 1 < nParts) {
@@ -206,16 +229,29 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
       if (end == 0) end = block.size();
     }
     const std::string_view part = block.substr(0, end);
-    CAnswerer& answerer = answerers[nPart];
-    if (nPart + 1 < nParts)
-      workers.emplace_back(
-          [&answerer, part, nFirstLine] { answerer.AnswerLines(part, nFirstLine); });
-    else
-      answerer.AnswerLines(part, nFirstLine);
+    auto answer = [&answerer = answerers[nPart], &failure = failures[nPart], part, nFirstLine] {
+      try {
+        answerer.AnswerLines(part, nFirstLine);
+      } catch (const std::bad_alloc&) {
+        failure = std::current_exception();
+      }
+    };
+    bool bStarted = false;
+    if (nPart + 1 < nParts) {
+      try {
+        workers.emplace_back(answer);
+        bStarted = true;
+      } catch (const std::exception&) {
+        // No thread to be had, short of memory: the part is answered here.
+      }
+    }
+    if (!bStarted) answer();
     nFirstLine += CountLines(part);
     block.remove_prefix(end);
   }
   for (auto& worker : workers) worker.join();
+  for (const auto& failure : failures)
+    if (failure) std::rethrow_exception(failure);
 }
 
 // Standard input, gathered into blocks of whole lines. Each byte is searched for a
@@ -266,6 +302,8 @@ class CInput {
     m_nSize -= n;
     m_nLinesEnd -= n;
     std::memmove(m_pData, m_pData + n, m_nSize);
+    // After a long line, its memory goes back.
+    if (m_nCapacity > 2 * INPUT_CHUNK && m_nSize <= INPUT_CHUNK) Resize(2 * INPUT_CHUNK);
   }
 
   // The reason a read failed, or 0.
@@ -305,6 +343,17 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   // input would otherwise be answered into nothing forever.
   while (output.Error() == 0 && input.Gather(bOneByOne)) {
     const std::string_view block = input.Lines();
+    const std::string_view first = block.substr(0, block.find('\n') + 1);
+    if (first.size() > LONG_LINE) {
+      // A long line comes first in its block. Its bytes go once it is taken as
+      // UTF-16, before the engine copies it again, so that three copies are never held.
+      CAnswerer& answerer = answerers.front();
+      answerer.Take(LineText(first));
+      input.Consume(first.size());
+      answerer.AnswerTaken("line", nLine++);
+      answerer.Emit(output);
+      continue;
+    }
     if (bTrace) {
       // Each line's steps, then its result, before the next line.
       std::size_t nFirst = nLine;
@@ -463,17 +512,24 @@ bool AnswerArguments(std::span<const std::string_view> expressions,
 }  // namespace
 
 int main(int argc, char** argv) {
-  COptions options;
-  if (const auto status = ParseOptions(std::span(argv + 1, argv + argc), options)) return *status;
-  bool bSymbolsUnread = false;
-  if (const auto status = LoadStartSymbols(options, bSymbolsUnread)) return *status;
-  const std::vector<SymbolText> symbols = EngineSymbols(options);
+  try {
+    COptions options;
+    if (const auto status = ParseOptions(std::span(argv + 1, argv + argc), options)) return *status;
+    bool bSymbolsUnread = false;
+    if (const auto status = LoadStartSymbols(options, bSymbolsUnread)) return *status;
+    const std::vector<SymbolText> symbols = EngineSymbols(options);
 
-  COutput output;
-  int nReadError = 0;
-  const bool bBadInput =
-      options.expressions.empty()
-          ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
-          : AnswerArguments(options.expressions, symbols, options.bTrace, output);
-  return Report(bBadInput || bSymbolsUnread, nReadError, output);
+    COutput output;
+    int nReadError = 0;
+    const bool bBadInput =
+        options.expressions.empty()
+            ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
+            : AnswerArguments(options.expressions, symbols, options.bTrace, output);
+    return Report(bBadInput || bSymbolsUnread, nReadError, output);
+  } catch (const std::bad_alloc&) {
+    // What the line took is free again; the message takes no memory of its own.
+    bool bIgnored = false;
+    WriteAll(STDERR_FILENO, "tallo-eval: out of memory\n", bIgnored);
+    return 1;
+  }
 }

@@ -38,10 +38,13 @@ std::string ReadAll(int fd) {
 CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
              const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL,
              const char* inputPath = nullptr) {
+  // A run may stop reading early: the writer below then sees EPIPE, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
   if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
     if (inputPath != nullptr) {
       const int fd = ::open(inputPath, O_RDONLY);
       ::dup2(fd, in[0]);
@@ -301,6 +304,62 @@ TEST(TalloEval, StopsAtTheFirstOutputThatCannotBeWritten) {
     EXPECT_EQ(run.nStatus, 1) << args[0];
     EXPECT_EQ(run.strErr, "tallo-eval: write error: No space left on device\n") << args[0];
   }
+}
+
+// prlimit (util-linux) runs tallo-eval with its address space bounded. Under
+// AddressSanitizer, which reserves terabytes of it, the bound means nothing.
+constexpr const char* PRLIMIT = "/usr/bin/prlimit";
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+constexpr bool SANITIZED = __has_feature(address_sanitizer);
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+CRun RunEvalWithin(std::size_t nBytes, const std::string& input) {
+  return RunEval({"--as=" + std::to_string(nBytes), TALLO_EVAL}, input, {}, PRLIMIT);
+}
+
+TEST(TalloEval, OutOfMemoryOnALongLineIsOneLineAndStatusOne) {
+  if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
+  if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
+  // A line of 64 MiB digits, held as UTF-16 too, does not fit in 100 MB; the line
+  // before it is answered.
+  const CRun run = RunEvalWithin(100000000, "1+1\n" + std::string(64 << 20, '1') + "\n2+2\n");
+  EXPECT_EQ(run.nStatus, 1);
+  EXPECT_EQ(run.strOut, "2\n");
+  EXPECT_EQ(run.strErr, "tallo-eval: out of memory\n");
+}
+
+TEST(TalloEval, ShortOfMemoryTheAnswersAreWholeOrTheRunSaysSo) {
+  if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
+  if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
+  // Within each bound the buffers, the answers or a thread for a part of a block may
+  // not fit: either every answer comes, or those before the failure and one line.
+  std::string input, out;
+  for (int n = 1; n <= 300000; ++n) {
+    input += std::to_string(n) + "*2\n";
+    out += std::to_string(2 * n) + "\n";
+  }
+  int nWhole = 0, nShort = 0;
+  for (std::size_t nMb = 6; nMb <= 24; ++nMb) {
+    const CRun run = RunEvalWithin(nMb * 1000000, input);
+    SCOPED_TRACE(std::to_string(nMb) + " MB");
+    if (run.nStatus == 0) {
+      ++nWhole;
+      EXPECT_EQ(run.strOut, out);
+      EXPECT_EQ(run.strErr, "");
+    } else {
+      ++nShort;
+      EXPECT_EQ(run.nStatus, 1) << run.strErr;
+      EXPECT_EQ(run.strErr, "tallo-eval: out of memory\n");
+      EXPECT_TRUE(out.starts_with(run.strOut));
+    }
+  }
+  // The bounds reach from too little to enough.
+  EXPECT_GT(nWhole, 0);
+  EXPECT_GT(nShort, 0);
 }
 
 TEST(TalloEval, TraceShowsEveryStepOnStandardError) {
