@@ -322,11 +322,34 @@ class CInput {
 
   char* m_pData = nullptr;
   std::size_t m_nCapacity = 0, m_nSize = 0;
-  // The end of the last line end read; 0 when none is at hand.
+  // Just past the last line end read: the whole lines are the bytes before it.
   std::size_t m_nLinesEnd = 0;
   bool m_bEnd = false;
   int m_nReadError = 0;
 };
+
+// Answers line, which comes first in the input's lines and is long. Its bytes go
+// once it is taken as UTF-16, before the engine copies it again: three copies of a
+// long line are never held at once.
+void AnswerLongLine(CInput& input, std::string_view line, std::size_t nLine, CAnswerer& answerer,
+                    COutput& output) {
+  answerer.Take(LineText(line));
+  input.Consume(line.size());
+  answerer.AnswerTaken("line", nLine);
+  answerer.Emit(output);
+}
+
+// Answers the lines of block, the first being line nFirstLine, each line's trace
+// steps and then its result before the next line.
+void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& answerer,
+                  COutput& output) {
+  for (; !block.empty() && output.Error() == 0; ++nFirstLine) {
+    const auto lf = block.find('\n');
+    answerer.AnswerLines(block.substr(0, lf + 1), nFirstLine);
+    answerer.Emit(output);
+    block.remove_prefix(lf + 1);
+  }
+}
 
 // Reads standard input to its end and answers every line. A file or a pipe is read
 // in large blocks whose parts are answered side by side, one per core. A trace keeps
@@ -345,27 +368,13 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
     const std::string_view block = input.Lines();
     const std::string_view first = block.substr(0, block.find('\n') + 1);
     if (first.size() > LONG_LINE) {
-      // A long line comes first in its block. Its bytes go once it is taken as
-      // UTF-16, before the engine copies it again, so that three copies are never held.
-      CAnswerer& answerer = answerers.front();
-      answerer.Take(LineText(first));
-      input.Consume(first.size());
-      answerer.AnswerTaken("line", nLine++);
-      answerer.Emit(output);
+      AnswerLongLine(input, first, nLine++, answerers.front(), output);
       continue;
     }
-    if (bTrace) {
-      // Each line's steps, then its result, before the next line.
-      std::size_t nFirst = nLine;
-      for (std::string_view rest = block; !rest.empty() && output.Error() == 0;) {
-        const auto lf = rest.find('\n');
-        answerers.front().AnswerLines(rest.substr(0, lf + 1), nFirst++);
-        answerers.front().Emit(output);
-        rest.remove_prefix(lf + 1);
-      }
-    } else {
+    if (bTrace)
+      AnswerTraced(block, nLine, answerers.front(), output);
+    else
       AnswerBlock(block, nLine, answerers);
-    }
     nLine += CountLines(block);
     input.Consume(block.size());
     for (auto& answerer : answerers) answerer.Emit(output);
