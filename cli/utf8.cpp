@@ -11,12 +11,12 @@ bool AppendUtf16FromUtf8(std::string_view text, std::u16string& out) {
   const std::size_t nAscii =
       static_cast<std::size_t>(std::find_if(p, end, [](unsigned char c) { return c >= 0x80; }) - p);
   const std::size_t nOld = out.size();
-  // At most one unit a byte: a long text grows out once, not by doubling copies.
-  out.reserve(nOld + text.size());
   out.resize(nOld + nAscii);
   char16_t* const widened = out.data() + nOld;
   for (std::size_t i = 0; i < nAscii; ++i) widened[i] = p[i];
   p += nAscii;
+  // The rest takes at most a unit a byte: a long text grows once, not by doubling copies.
+  if (p < end) out.reserve(out.size() + static_cast<std::size_t>(end - p));
   while (p < end) {
     const unsigned lead = *p++;
     if (lead < 0x80) {
