@@ -312,7 +312,11 @@ constexpr const char* PRLIMIT = "/usr/bin/prlimit";
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SANITIZED = true;
 #elif defined(__has_feature)
-constexpr bool SANITIZED = __has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
 #else
 constexpr bool SANITIZED = false;
 #endif
