@@ -11,9 +11,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
-#include <memory>
+#include <new>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -64,6 +68,8 @@ std::size_t CountLines(std::string_view text) {
   return n;
 }
 constexpr std::size_t INPUT_CHUNK = 1 << 20;
+// A line longer than this is answered alone.
+constexpr std::size_t LONG_LINE = INPUT_CHUNK;
 // Blocks at least this large are answered by two threads.
 constexpr std::size_t PARALLEL_BLOCK = 1 << 16;
 
@@ -121,6 +127,13 @@ void AppendOneLine(std::u16string_view text, std::string& out) {
   }
 }
 
+// The expression on a line that ends with a LF: a CR before the LF is not part of it.
+std::string_view LineText(std::string_view line) {
+  line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 // Answers expressions into a block of result lines. Each thread has its own.
 class CAnswerer {
  public:
@@ -132,8 +145,19 @@ class CAnswerer {
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
+    Take(utf8);
+    AnswerTaken(kind, n);
+  }
+
+  // Takes an expression given as UTF-8 for AnswerTaken; the bytes may go after.
+  void Take(std::string_view utf8) {
     m_strExpression.clear();
-    if (!AppendUtf16FromUtf8(utf8, m_strExpression)) {
+    m_bTakenValid = AppendUtf16FromUtf8(utf8, m_strExpression);
+  }
+
+  // Answers the expression taken, as Answer does.
+  void AnswerTaken(std::string_view kind, std::size_t n) {
+    if (!m_bTakenValid) {
       m_strMessages += "tallo-eval: ";
       m_strMessages += kind;
       m_strMessages += ' ';
@@ -152,9 +176,7 @@ class CAnswerer {
   // A CR before the LF is not part of the expression.
   void AnswerLines(std::string_view block, std::size_t nFirstLine) {
     for (auto lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
-      std::string_view line = block.substr(0, lf);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      Answer(line, "line", nFirstLine++);
+      Answer(LineText(block.substr(0, lf + 1)), "line", nFirstLine++);
       block.remove_prefix(lf + 1);
     }
   }
@@ -191,6 +213,7 @@ class CAnswerer {
   bool m_bTrace;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
+  bool m_bTakenValid = false;
   bool m_bBadInput = false;
 };
 
@@ -200,6 +223,9 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
                  std::vector<CAnswerer>& answerers) {
   std::vector<std::thread> workers;
   const std::size_t nParts = block.size() < PARALLEL_BLOCK ? 1 : answerers.size();
+  workers.reserve(nParts);
+  // Out of memory in a part, thrown here once every part has ended.
+  std::vector<std::exception_ptr> failures(nParts);
   for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
     std::size_t end = block.size();
     if (nPart + 1 < nParts) {
@@ -207,78 +233,179 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
       if (end == 0) end = block.size();
     }
     const std::string_view part = block.substr(0, end);
-    CAnswerer& answerer = answerers[nPart];
-    if (nPart + 1 < nParts)
-      workers.emplace_back(
-          [&answerer, part, nFirstLine] { answerer.AnswerLines(part, nFirstLine); });
-    else
-      answerer.AnswerLines(part, nFirstLine);
+    auto answer = [&answerer = answerers[nPart], &failure = failures[nPart], part, nFirstLine] {
+      try {
+        answerer.AnswerLines(part, nFirstLine);
+      } catch (const std::bad_alloc&) {
+        failure = std::current_exception();
+      }
+    };
+    bool bStarted = false;
+    if (nPart + 1 < nParts) {
+      try {
+        workers.emplace_back(answer);
+        bStarted = true;
+      } catch (const std::exception&) {
+        // No thread to be had, short of memory: the part is answered here.
+      }
+    }
+    if (!bStarted) answer();
     nFirstLine += CountLines(part);
     block.remove_prefix(end);
   }
   for (auto& worker : workers) worker.join();
+  for (const auto& failure : failures)
+    if (failure) std::rethrow_exception(failure);
 }
 
-// Reads standard input to its end and answers every line. A person typing gets
-// each answer at once; a file or a pipe is read in large blocks whose parts are
-// answered side by side, one per core. A trace keeps one line's steps before the
-// next line's, so it answers line by line. True when some line was not valid
-// UTF-8; nReadError receives the reason a read failed, or 0.
+// Standard input, gathered into blocks of whole lines. Each byte is searched for a
+// line end once, when it is read: a pipe hands over a few KiB a read, and a long
+// line costs through a pipe what it costs from a file.
+class CInput {
+ public:
+  CInput() {
+    if (!Resize(2 * INPUT_CHUNK)) throw std::bad_alloc();
+  }
+  ~CInput() { std::free(m_pData); }
+  CInput(const CInput&) = delete;
+  CInput& operator=(const CInput&) = delete;
+
+  // Reads until whole lines are at hand, at least INPUT_CHUNK bytes of input unless
+  // bOneByOne (a person typing gets each answer at once). A last line without a line
+  // end is a line all the same. False when the input has ended and all is consumed.
+  bool Gather(bool bOneByOne) {
+    while (!m_bEnd && (m_nLinesEnd == 0 || (!bOneByOne && m_nSize < INPUT_CHUNK))) {
+      // Room for a whole chunk and the line end a last line may need.
+      if (m_nCapacity - m_nSize <= INPUT_CHUNK && !Resize(2 * m_nCapacity)) throw std::bad_alloc();
+      ssize_t n;
+      do {
+        n = ::read(STDIN_FILENO, m_pData + m_nSize, INPUT_CHUNK);
+      } while (n < 0 && errno == EINTR);
+      // A failed read ends the input too; what was read before it is still answered.
+      if (n <= 0) {
+        if (n < 0) m_nReadError = errno;
+        m_bEnd = true;
+        break;
+      }
+      if (const void* lf = ::memrchr(m_pData + m_nSize, '\n', static_cast<std::size_t>(n)))
+        m_nLinesEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - m_pData) + 1;
+      m_nSize += static_cast<std::size_t>(n);
+    }
+    if (m_bEnd && m_nSize > m_nLinesEnd) {
+      m_pData[m_nSize++] = '\n';
+      m_nLinesEnd = m_nSize;
+    }
+    return m_nLinesEnd > 0;
+  }
+
+  // The whole lines gathered, each ending with a LF.
+  std::string_view Lines() const { return {m_pData, m_nLinesEnd}; }
+
+  // Lets go of the first n bytes of Lines().
+  void Consume(std::size_t n) {
+    m_nSize -= n;
+    m_nLinesEnd -= n;
+    std::memmove(m_pData, m_pData + n, m_nSize);
+    // After a long line, its memory goes back.
+    if (m_nCapacity > 2 * INPUT_CHUNK && m_nSize <= INPUT_CHUNK) Resize(2 * INPUT_CHUNK);
+  }
+
+  // The reason a read failed, or 0.
+  int ReadError() const { return m_nReadError; }
+
+ private:
+  // Not std::string: its resize would clear every chunk before the read fills it;
+  // realloc moves a large block without copying it.
+  bool Resize(std::size_t nCapacity) {
+    void* const p = std::realloc(m_pData, nCapacity);
+    if (p == nullptr) return false;
+    m_pData = static_cast<char*>(p);
+    m_nCapacity = nCapacity;
+    return true;
+  }
+
+  char* m_pData = nullptr;
+  std::size_t m_nCapacity = 0, m_nSize = 0;
+  // Just past the last line end read: the whole lines are the bytes before it.
+  std::size_t m_nLinesEnd = 0;
+  bool m_bEnd = false;
+  int m_nReadError = 0;
+};
+
+// Answers line, which comes first in the input's lines and is long. Its bytes go
+// once it is taken as UTF-16, before the engine copies it again: three copies of a
+// long line are never held at once.
+void AnswerLongLine(CInput& input, std::string_view line, std::size_t nLine, CAnswerer& answerer,
+                    COutput& output) {
+  answerer.Take(LineText(line));
+  input.Consume(line.size());
+  answerer.AnswerTaken("line", nLine);
+  answerer.Emit(output);
+}
+
+// Answers the lines of block, the first being line nFirstLine, each line's trace
+// steps and then its result before the next line.
+void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& answerer,
+                  COutput& output) {
+  for (; !block.empty() && output.Error() == 0; ++nFirstLine) {
+    const auto lf = block.find('\n');
+    answerer.AnswerLines(block.substr(0, lf + 1), nFirstLine);
+    answerer.Emit(output);
+    block.remove_prefix(lf + 1);
+  }
+}
+
+// Reads standard input to its end and answers every line. A file or a pipe is read
+// in large blocks whose parts are answered side by side, one per core. A trace keeps
+// one line's steps before the next line's, so it answers line by line. True when
+// some line was not valid UTF-8; nReadError receives the reason a read failed, or 0.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
                          int& nReadError) {
-  nReadError = 0;
   const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
   const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
-  // Not std::string: its resize would clear every chunk before the read fills it.
-  std::size_t nCapacity = 2 * INPUT_CHUNK, nSize = 0;
-  auto buffer = std::make_unique_for_overwrite<char[]>(nCapacity);
+  CInput input;
   std::size_t nLine = 1;
-  bool bEnd = false;
-  while (!bEnd) {
-    // A pipe hands over a few KiB a read: gather a large block unless a person types.
-    do {
-      if (nCapacity - nSize < INPUT_CHUNK) {
-        auto larger = std::make_unique_for_overwrite<char[]>(2 * nCapacity);
-        std::memcpy(larger.get(), buffer.get(), nSize);
-        buffer = std::move(larger);
-        nCapacity *= 2;
-      }
-      ssize_t n;
-      do {
-        n = ::read(STDIN_FILENO, buffer.get() + nSize, INPUT_CHUNK);
-      } while (n < 0 && errno == EINTR);
-      // A failed read ends the input too; what was read before it is still answered.
-      if (n < 0) nReadError = errno;
-      bEnd = n <= 0;
-      if (!bEnd) nSize += static_cast<std::size_t>(n);
-    } while (!bEnd && !bOneByOne && nSize < INPUT_CHUNK);
-    // A last line without a line end is a line all the same.
-    if (bEnd && nSize > 0 && buffer[nSize - 1] != '\n') buffer[nSize++] = '\n';
-
-    const std::string_view data(buffer.get(), nSize);
-    const auto blockEnd = data.rfind('\n');
-    if (blockEnd == std::string_view::npos) continue;
-    const std::string_view block = data.substr(0, blockEnd + 1);
-    if (bTrace) {
-      // Each line's steps, then its result, before the next line.
-      std::size_t nFirst = nLine;
-      for (std::string_view rest = block; !rest.empty();) {
-        const auto lf = rest.find('\n');
-        answerers.front().AnswerLines(rest.substr(0, lf + 1), nFirst++);
-        answerers.front().Emit(output);
-        rest.remove_prefix(lf + 1);
-      }
-    } else {
-      AnswerBlock(block, nLine, answerers);
+  // Output that cannot be written ends the reading, as it does for cat: endless
+  // input would otherwise be answered into nothing forever.
+  while (output.Error() == 0 && input.Gather(bOneByOne)) {
+    const std::string_view block = input.Lines();
+    const std::string_view first = block.substr(0, block.find('\n') + 1);
+    if (first.size() > LONG_LINE) {
+      AnswerLongLine(input, first, nLine++, answerers.front(), output);
+      continue;
     }
+    if (bTrace)
+      AnswerTraced(block, nLine, answerers.front(), output);
+    else
+      AnswerBlock(block, nLine, answerers);
     nLine += CountLines(block);
+    input.Consume(block.size());
     for (auto& answerer : answerers) answerer.Emit(output);
-    nSize -= block.size();
-    std::memmove(buffer.get(), buffer.get() + block.size(), nSize);
   }
+  nReadError = input.ReadError();
   return std::any_of(answerers.begin(), answerers.end(),
                      [](const CAnswerer& answerer) { return answerer.BadInput(); });
+}
+
+// Tells what went wrong, if anything, and returns the exit status.
+int Report(bool bBadInput, int nReadError, const COutput& output) {
+  if (nReadError != 0) {
+    Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
+    return 1;
+  }
+  if (output.Error() != 0) {
+    Complain(std::string("write error: ") + std::strerror(output.Error()));
+    return 1;
+  }
+  return bBadInput ? 1 : 0;
+}
+
+// Writes text to standard output; returns the exit status.
+int WriteText(std::string_view text) {
+  COutput output;
+  output.Write(text);
+  return Report(false, 0, output);
 }
 
 int BadOption(std::string_view message) {
@@ -286,15 +413,20 @@ int BadOption(std::string_view message) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
+// What the command line asks for.
+struct COptions {
   std::vector<std::pair<std::u16string, std::u16string>> defines;
   std::filesystem::path symbolsPath;
   bool bSymbolsGiven = false;
   bool bTrace = false;
+  // The EXPR arguments; none means standard input.
+  std::vector<std::string_view> expressions;
+};
 
+// Reads the options into options. Returns the exit status when the program ends
+// here: after --help or --version, or for a bad option.
+std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) {
+  const std::vector<std::string_view> args(argv.begin(), argv.end());
   std::size_t i = 0;
   // Takes the value of an option given as "--name VALUE" or "--name=VALUE".
   auto optionValue = [&](std::string_view name, std::string_view& value) {
@@ -317,17 +449,13 @@ int main(int argc, char** argv) {
     }
     if (arg.empty() || arg[0] != '-') break;
     if (arg == "--help" || arg == "-h") {
-      bool bFailed = false;
-      WriteAll(STDOUT_FILENO, USAGE, bFailed);
-      return bFailed ? 1 : 0;
+      return WriteText(USAGE);
     }
     if (arg == "--version") {
-      bool bFailed = false;
-      WriteAll(STDOUT_FILENO, "tallo-eval " TALLO_VERSION "\n", bFailed);
-      return bFailed ? 1 : 0;
+      return WriteText("tallo-eval " TALLO_VERSION "\n");
     }
     if (arg == "--trace") {
-      bTrace = true;
+      options.bTrace = true;
       continue;
     }
     if (optionValue("--define", value)) {
@@ -338,12 +466,12 @@ int main(int argc, char** argv) {
       if (!AppendUtf16FromUtf8(value.substr(0, equals), name) ||
           !AppendUtf16FromUtf8(value.substr(equals + 1), text))
         return BadOption("--define '" + std::string(value) + "' is not valid UTF-8");
-      defines.emplace_back(std::move(name), std::move(text));
+      options.defines.emplace_back(std::move(name), std::move(text));
       continue;
     }
     if (optionValue("--symbols", value)) {
-      symbolsPath = std::string(value);
-      bSymbolsGiven = true;
+      options.symbolsPath = std::string(value);
+      options.bSymbolsGiven = true;
       continue;
     }
     if (arg == "--define" || arg == "--symbols")
@@ -351,46 +479,70 @@ int main(int argc, char** argv) {
     return BadOption("unknown option '" + std::string(arg) +
                      "'; put -- before an expression that starts with '-'");
   }
+  options.expressions.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  return std::nullopt;
+}
 
-  // A missing symbols file just means no symbols; one that is there
-  // but cannot be read is told, and the answers go on without it.
-  bool bSymbolsUnread = false;
-  if (!bSymbolsGiven) {
+// Loads the symbols into the table. A missing symbols file just means no symbols;
+// one that is there but cannot be read is told, and the answers go on without it
+// (bUnread). A --symbols FILE that cannot be read ends the program: the status is returned.
+std::optional<int> LoadStartSymbols(const COptions& options, bool& bUnread) {
+  std::filesystem::path symbolsPath = options.symbolsPath;
+  if (!options.bSymbolsGiven) {
     const auto program = RunningProgramFile();
     if (!program.empty()) symbolsPath = FindTalloFiles(ProgramDirectory(program)).symbolsLoadPath;
   }
   if (!symbolsPath.empty()) {
     const std::error_code error = LoadSymbols(symbolsPath);
-    if (error && (bSymbolsGiven || !IsMissingFile(error))) {
+    if (error && (options.bSymbolsGiven || !IsMissingFile(error))) {
       Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
-      if (bSymbolsGiven) return 2;
-      bSymbolsUnread = true;
+      if (options.bSymbolsGiven) return 2;
+      bUnread = true;
     }
   }
-  std::vector<SymbolText> symbols = SymbolTexts();
-  for (const auto& [name, text] : defines) symbols.push_back({name, text});
+  return std::nullopt;
+}
 
-  COutput output;
-  bool bBadInput;
-  int nReadError = 0;
-  if (i < args.size()) {
-    CAnswerer answerer(symbols, bTrace);
-    for (std::size_t nArg = 1; i < args.size(); ++i, ++nArg) {
-      answerer.Answer(args[i], "expression", nArg);
-      if (bTrace) answerer.Emit(output);
-    }
-    answerer.Emit(output);
-    bBadInput = answerer.BadInput();
-  } else {
-    bBadInput = AnswerStandardInput(symbols, bTrace, output, nReadError);
+// The symbols the engine sees: the table's, then the --define ones in their order.
+std::vector<SymbolText> EngineSymbols(const COptions& options) {
+  std::vector<SymbolText> symbols = SymbolTexts();
+  for (const auto& [name, text] : options.defines) symbols.push_back({name, text});
+  return symbols;
+}
+
+// Answers each EXPR argument. True when some was not valid UTF-8.
+bool AnswerArguments(std::span<const std::string_view> expressions,
+                     std::span<const SymbolText> symbols, bool bTrace, COutput& output) {
+  CAnswerer answerer(symbols, bTrace);
+  for (std::size_t nArg = 0; nArg < expressions.size() && output.Error() == 0; ++nArg) {
+    answerer.Answer(expressions[nArg], "expression", nArg + 1);
+    if (bTrace) answerer.Emit(output);
   }
-  if (nReadError != 0) {
-    Complain(std::string("cannot read the input: ") + std::strerror(nReadError));
+  answerer.Emit(output);
+  return answerer.BadInput();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    COptions options;
+    if (const auto status = ParseOptions(std::span(argv + 1, argv + argc), options)) return *status;
+    bool bSymbolsUnread = false;
+    if (const auto status = LoadStartSymbols(options, bSymbolsUnread)) return *status;
+    const std::vector<SymbolText> symbols = EngineSymbols(options);
+
+    COutput output;
+    int nReadError = 0;
+    const bool bBadInput =
+        options.expressions.empty()
+            ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
+            : AnswerArguments(options.expressions, symbols, options.bTrace, output);
+    return Report(bBadInput || bSymbolsUnread, nReadError, output);
+  } catch (const std::bad_alloc&) {
+    // What the line took is free again; the message takes no memory of its own.
+    bool bIgnored = false;
+    WriteAll(STDERR_FILENO, "tallo-eval: out of memory\n", bIgnored);
     return 1;
   }
-  if (output.Error() != 0) {
-    Complain(std::string("cannot write the results: ") + std::strerror(output.Error()));
-    return 1;
-  }
-  return bBadInput || bSymbolsUnread ? 1 : 0;
 }

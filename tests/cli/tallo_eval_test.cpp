@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,10 +38,13 @@ std::string ReadAll(int fd) {
 CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
              const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL,
              const char* inputPath = nullptr) {
+  // A run may stop reading early: the writer below then sees EPIPE, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
   if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
     if (inputPath != nullptr) {
       const int fd = ::open(inputPath, O_RDONLY);
       ::dup2(fd, in[0]);
@@ -130,12 +135,235 @@ TEST(TalloEval, AnswersALargeInputInItsOrder) {
   EXPECT_EQ(at, run.strOut.size());
 }
 
+// Runs tallo-eval on input once through a pipe and once from a file: the two must
+// give the same answers and messages, whatever the sizes of the reads.
+class TalloEvalInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tallo-eval-input-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    m_path = pattern;
+  }
+  void TearDown() override { std::filesystem::remove(m_path); }
+
+  // The run through a pipe, after checking that the run from a file agrees with it.
+  CRun RunBothWays(const std::string& input) {
+    std::FILE* file = std::fopen(m_path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return {};
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+    const CRun piped = RunEval({}, input);
+    const CRun fromFile = RunEval({}, "", {}, TALLO_EVAL, m_path.c_str());
+    EXPECT_EQ(piped.strOut, fromFile.strOut);
+    EXPECT_EQ(piped.strErr, fromFile.strErr);
+    EXPECT_EQ(piped.nStatus, fromFile.nStatus);
+    return piped;
+  }
+
+  std::string m_path;
+};
+
+TEST_F(TalloEvalInput, LongLinesAnswerTheSameThroughAPipeAsFromAFile) {
+  // Lines of several MiB, each read in many pieces, between short ones; the last
+  // without a line end.
+  std::string sum;
+  for (int n = 0; n < 1500000; ++n) sum += "1+";
+  sum += "1";
+  const std::string digits(3000000, '7');
+  const struct {
+    std::string input, out, err;
+  } cases[] = {
+      {sum, "1500001\n", ""},
+      {"2+2\n" + sum + "\r\n3*3", "4\n1500001\n9\n", ""},
+      {sum + "\n" + digits + "\n\xff\n1/4\n", "1500001\nOverflow\nError\n0.25\n",
+       "tallo-eval: line 3: not valid UTF-8\n"},
+      {"1+1\n" + std::string(2000000, ' ') + "\n5\n", "2\nError\n5\n", ""},
+  };
+  for (const auto& c : cases) {
+    const CRun run = RunBothWays(c.input);
+    EXPECT_EQ(run.strOut, c.out) << c.input.substr(0, 20);
+    EXPECT_EQ(run.strErr, c.err) << c.input.substr(0, 20);
+  }
+}
+
+TEST_F(TalloEvalInput, ALineIsNamedByItsNumberAfterManyBlocks) {
+  // More than a block of input, so that the lines are answered in several blocks and
+  // parts side by side; a bad byte is still named by its own line number.
+  std::string input, out;
+  constexpr int GOOD = 30000;
+  for (int n = 1; n <= GOOD; ++n) {
+    input += std::to_string(n) + " * 2" + std::string(32, ' ') + "\n";
+    out += std::to_string(2 * n) + "\n";
+  }
+  ASSERT_GT(input.size(), 1u << 20);
+  input += "\xff\n5\n6 \xc3\n";
+  out += "Error\n5\nError\n";
+  const CRun run = RunBothWays(input);
+  EXPECT_EQ(run.strOut, out);
+  EXPECT_EQ(run.strErr,
+            "tallo-eval: line 30001: not valid UTF-8\n"
+            "tallo-eval: line 30003: not valid UTF-8\n");
+  EXPECT_EQ(run.nStatus, 1);
+}
+
 TEST(TalloEval, AFailedReadOfTheInputIsReported) {
   const CRun run = RunEval({}, "", {}, TALLO_EVAL, "/");
   EXPECT_EQ(run.nStatus, 1);
   EXPECT_EQ(run.strOut, "");
   EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
   EXPECT_NE(run.strErr.find("cannot read the input"), std::string::npos) << run.strErr;
+}
+
+// Where a run's standard output goes when it cannot be written.
+enum class EBrokenOutput { FullDevice, PipeNobodyReads };
+
+struct CBrokenRun {
+  std::string strErr;
+  int nStatus = -1;      // the exit status, or -1 when a signal ended the run
+  int nSignal = 0;       // the signal that ended the run, or 0
+  std::size_t nFed = 0;  // bytes of input written before the run stopped taking them
+};
+
+// Runs tallo-eval with args on endless lines "1+1" (up to nCap bytes) and standard
+// output that cannot be written. With bIgnoreSigpipe the run starts with SIGPIPE
+// ignored, as some parents leave it.
+CBrokenRun RunEvalIntoBrokenOutput(EBrokenOutput where, bool bIgnoreSigpipe, std::size_t nCap,
+                                   const std::vector<std::string>& args = {}) {
+  // This process sees the run stop taking input as EPIPE, not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2], err[2];
+  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  ::close(out[0]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (where == EBrokenOutput::FullDevice) ::dup2(::open("/dev/full", O_WRONLY), out[1]);
+    ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[1], err[0], err[1]}) ::close(fd);
+    std::signal(SIGPIPE, bIgnoreSigpipe ? SIG_IGN : SIG_DFL);
+    std::vector<char*> argv{const_cast<char*>(TALLO_EVAL)};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(TALLO_EVAL, argv.data());
+    ::_exit(127);
+  }
+  ::close(in[0]), ::close(out[1]), ::close(err[1]);
+  CBrokenRun run;
+  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
+  std::string lines;
+  while (lines.size() < (1 << 16)) lines += "1+1\n";
+  while (run.nFed < nCap) {
+    const ssize_t n = ::write(in[1], lines.data(), lines.size());
+    if (n <= 0) break;
+    run.nFed += static_cast<std::size_t>(n);
+  }
+  ::close(in[1]);
+  errorReader.join();
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.nStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.nSignal = WTERMSIG(status);
+  return run;
+}
+
+TEST(TalloEval, StopsAtTheFirstOutputThatCannotBeWritten) {
+  // As cat: a full device or, with SIGPIPE ignored, a closed pipe is one line and
+  // status 1; a closed pipe otherwise ends the run by SIGPIPE, without a word. Either
+  // way the input stops being read: of 64 MiB only the first block or so is taken.
+  constexpr std::size_t CAP = 64u << 20;
+  const struct {
+    EBrokenOutput where;
+    bool bIgnoreSigpipe;
+    int nStatus, nSignal;
+    const char* err;
+  } cases[] = {
+      {EBrokenOutput::FullDevice, false, 1, 0,
+       "tallo-eval: write error: No space left on device\n"},
+      {EBrokenOutput::PipeNobodyReads, true, 1, 0, "tallo-eval: write error: Broken pipe\n"},
+      {EBrokenOutput::PipeNobodyReads, false, -1, SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--trace"}}) {
+      const CBrokenRun run = RunEvalIntoBrokenOutput(c.where, c.bIgnoreSigpipe, CAP, args);
+      SCOPED_TRACE(c.err + std::string(args.empty() ? "" : " --trace"));
+      EXPECT_EQ(run.nStatus, c.nStatus);
+      EXPECT_EQ(run.nSignal, c.nSignal);
+      EXPECT_LT(run.nFed, CAP / 16);
+      // The trace's steps may come before the failed write.
+      if (args.empty())
+        EXPECT_EQ(run.strErr, c.err);
+      else
+        EXPECT_TRUE(run.strErr.ends_with(c.err)) << run.strErr.substr(0, 200);
+    }
+  }
+  // The help and the answers to arguments are output too.
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"1+1", "2"}}) {
+    const CBrokenRun run = RunEvalIntoBrokenOutput(EBrokenOutput::FullDevice, false, 0, args);
+    EXPECT_EQ(run.nStatus, 1) << args[0];
+    EXPECT_EQ(run.strErr, "tallo-eval: write error: No space left on device\n") << args[0];
+  }
+}
+
+// prlimit (util-linux) runs tallo-eval with its address space bounded. Under
+// AddressSanitizer, which reserves terabytes of it, the bound means nothing.
+constexpr const char* PRLIMIT = "/usr/bin/prlimit";
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+CRun RunEvalWithin(std::size_t nBytes, const std::string& input) {
+  return RunEval({"--as=" + std::to_string(nBytes), TALLO_EVAL}, input, {}, PRLIMIT);
+}
+
+TEST(TalloEval, OutOfMemoryOnALongLineIsOneLineAndStatusOne) {
+  if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
+  if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
+  // A line of 64 MiB digits, held as UTF-16 too, does not fit in 100 MB; the line
+  // before it is answered.
+  const CRun run = RunEvalWithin(100000000, "1+1\n" + std::string(64 << 20, '1') + "\n2+2\n");
+  EXPECT_EQ(run.nStatus, 1);
+  EXPECT_EQ(run.strOut, "2\n");
+  EXPECT_EQ(run.strErr, "tallo-eval: out of memory\n");
+}
+
+TEST(TalloEval, ShortOfMemoryTheAnswersAreWholeOrTheRunSaysSo) {
+  if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
+  if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
+  // Within each bound the buffers, the answers or a thread for a part of a block may
+  // not fit: either every answer comes, or those before the failure and one line.
+  std::string input, out;
+  for (int n = 1; n <= 300000; ++n) {
+    input += std::to_string(n) + "*2\n";
+    out += std::to_string(2 * n) + "\n";
+  }
+  int nWhole = 0, nShort = 0;
+  for (std::size_t nMb = 6; nMb <= 24; ++nMb) {
+    const CRun run = RunEvalWithin(nMb * 1000000, input);
+    SCOPED_TRACE(std::to_string(nMb) + " MB");
+    if (run.nStatus == 0) {
+      ++nWhole;
+      EXPECT_EQ(run.strOut, out);
+      EXPECT_EQ(run.strErr, "");
+    } else {
+      ++nShort;
+      EXPECT_EQ(run.nStatus, 1) << run.strErr;
+      EXPECT_EQ(run.strErr, "tallo-eval: out of memory\n");
+      EXPECT_TRUE(out.starts_with(run.strOut));
+    }
+  }
+  // The bounds reach from too little to enough.
+  EXPECT_GT(nWhole, 0);
+  EXPECT_GT(nShort, 0);
 }
 
 TEST(TalloEval, TraceShowsEveryStepOnStandardError) {
