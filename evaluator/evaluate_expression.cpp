@@ -137,6 +137,21 @@ void CEvaluator::Trace(std::string_view step, std::u16string_view text) const {
   if (m_fnTrace) m_fnTrace(step, text);
 }
 
+void CEvaluator::Fail(std::u16string& strResult) {
+  if (m_fnTrace) {
+    const SErrorReason reason = DescribeError(m_strBeforeBlanks);
+    Trace("why: " + reason.strReason, m_strBeforeBlanks);
+  }
+  strResult.assign(RESULT_ERROR);
+}
+
+std::u16string CEvaluator::Substituted(std::u16string_view expression,
+                                       std::span<const SymbolText> symbols) {
+  m_strWork.assign(expression);
+  if (!symbols.empty()) ReplaceSymbols(symbols);
+  return m_strWork;
+}
+
 // Replaces each symbol's name by its value, pass after pass, while the text is
 // rejected. A name matches where no letter touches it on either side. True when
 // the text is then accepted; false when it is still rejected after the last pass,
@@ -233,9 +248,11 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
   // fails the grammar too.
   if (!symbols.empty() && !ReplaceSymbols(symbols)) {
     Trace("not an expression (letters or misplaced operators)", m_strWork);
-    strResult.assign(RESULT_ERROR);
+    if (m_fnTrace) m_strBeforeBlanks = m_strWork;
+    Fail(strResult);
     return;
   }
+  if (m_fnTrace) m_strBeforeBlanks = m_strWork;
   if (std::erase_if(m_strWork, [](char16_t unit) { return IsWhiteSpace(unit); }) > 0)
     Trace("white space removed", m_strWork);
 
@@ -260,11 +277,11 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
       break;
     case EGrammar::NotAnExpression:
       Trace("not an expression", m_strWork);
-      strResult.assign(RESULT_ERROR);
+      Fail(strResult);
       return;
     case EGrammar::TooDeep:
       Trace("nested too deep", m_strWork);
-      strResult.assign(RESULT_ERROR);
+      Fail(strResult);
       return;
   }
 
@@ -305,4 +322,9 @@ std::u16string TraceExpression(std::u16string_view expression, std::span<const S
   std::u16string strResult;
   evaluator.Evaluate(expression, symbols, strResult);
   return strResult;
+}
+
+SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols) {
+  CEvaluator evaluator;
+  return DescribeError(evaluator.Substituted(expression, symbols));
 }

@@ -34,9 +34,18 @@ std::u16string EvaluateExpression(std::u16string_view expression,
 void EvaluateExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
                         std::u16string& strResult);
 
+// Why an expression is "Error": a short reason that names the place, and the place
+// itself, counted in units from 0 in the expression (in the text after the symbols
+// are replaced, when a symbol was).
+struct SErrorReason {
+  std::string strReason;
+  std::size_t nPosition = 0;
+};
+SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols);
+
 // Called with what happened and the working text after it.
 using TraceFunction = std::function<void(std::string_view step, std::u16string_view text)>;
 // The result as EvaluateExpression gives it, reached by the text rules alone, with
-// every step reported to trace.
+// every step reported to trace; for "Error" the last step is the reason.
 std::u16string TraceExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
                                const TraceFunction& trace);

@@ -27,7 +27,8 @@ class CExpressionReader {
 
   // nMaxDepth bounds the nesting of parentheses, and so the reader's recursion.
   CExpressionReader(std::u16string_view text, TSemantics& semantics, int nMaxDepth)
-      : m_p(text.data()),
+      : m_begin(text.data()),
+        m_p(text.data()),
         m_end(text.data() + text.size()),
         m_semantics(semantics),
         m_nMaxDepth(nMaxDepth) {}
@@ -37,6 +38,10 @@ class CExpressionReader {
       return m_bTooDeep ? EGrammar::TooDeep : EGrammar::NotAnExpression;
     return EGrammar::Expression;
   }
+
+  // Where reading stopped: after a failed Read, the unit that is out of place (the
+  // end when the text ended too soon).
+  std::size_t StopPosition() const { return static_cast<std::size_t>(m_p - m_begin); }
 
  private:
   bool Expression(Value& value) {
@@ -83,6 +88,7 @@ class CExpressionReader {
     return true;
   }
 
+  const char16_t* const m_begin;
   const char16_t* m_p;
   const char16_t* const m_end;
   TSemantics& m_semantics;

@@ -34,6 +34,10 @@ inline bool IsWhiteSpace(char16_t unit) {
 // of "+-*/^". Used to end the symbol substitution; the grammar is checked later.
 bool CheckExpression(std::u16string_view text);
 
+// Why the text (symbols replaced, white space kept) is no expression nested at most
+// MAX_CYCLES deep; the place is counted in the text.
+SErrorReason DescribeError(std::u16string_view text);
+
 // The state of one evaluation. One object may serve many evaluations in a row;
 // it keeps its working buffer to spare allocations.
 class CEvaluator {
@@ -47,6 +51,9 @@ class CEvaluator {
   bool m_bDirect = true;
   // When set, every evaluation takes the text rules and reports each step here.
   TraceFunction m_fnTrace;
+
+  // The expression with the symbols replaced as an evaluation replaces them.
+  std::u16string Substituted(std::u16string_view expression, std::span<const SymbolText> symbols);
 
   // Writes into strResult the number, "Error" or "Overflow" for the expression.
   void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
@@ -66,7 +73,12 @@ class CEvaluator {
   bool RunCycles();
   void Trace(std::string_view step, std::u16string_view text) const;
 
+  // An "Error" ends here: with a trace, its reason is the last step.
+  void Fail(std::u16string& strResult);
+
   std::u16string m_strWork;
+  // With a trace, the working text before its white space is removed.
+  std::u16string m_strBeforeBlanks;
   // Whether the current round of passes has changed the working text.
   bool m_bTextChanged = false;
 };

@@ -1,0 +1,119 @@
+// Why a text is no expression: the grammar's reader finds where reading stops, and
+// the units around that place name the fault.
+#include <string>
+#include <vector>
+
+#include "evaluator/grammar.h"
+#include "evaluator/letter.h"
+#include "evaluator/rewriting.h"
+
+namespace {
+
+struct SNoValues {
+  struct Value {};
+  void Number(const char16_t*, const SNumberSpan&, Value&) {}
+  void Negate(Value&) {}
+  void Apply(char16_t, Value&, const Value&) {}
+};
+
+bool IsOperator(char16_t unit) { return Priority(unit) != 0; }
+bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+// The unit as UTF-8, quoted.
+std::string Quoted(std::u16string_view units) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t code = units[i];
+    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF)
+      code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+    if (code < 0x80) {
+      text += static_cast<char>(code);
+    } else if (code < 0x800) {
+      text += static_cast<char>(0xC0 | (code >> 6));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      text += static_cast<char>(0xE0 | (code >> 12));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | (code >> 18));
+      text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return text + "'";
+}
+
+// The reason for the white-space-free text s, reading having stopped at p; positions
+// are indexes into s.
+SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
+  const auto at = [](std::size_t i) { return " at " + std::to_string(i + 1); };
+  if (bTooDeep) return {"nested more than " + std::to_string(MAX_CYCLES) + " deep", p};
+  if (s.empty()) return {"there is nothing to compute", 0};
+  if (p >= s.size()) {
+    if (IsOperator(s.back()) || s.back() == u'(')
+      return {"an operand is missing at the end", s.size()};
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == u'(') open.push_back(i);
+      if (s[i] == u')' && !open.empty()) open.pop_back();
+    }
+    const std::size_t where = open.empty() ? s.size() : open.back();
+    return {"the '('" + at(where) + " is never closed", where};
+  }
+  const char16_t c = s[p];
+  const char16_t before = p > 0 ? s[p - 1] : u'\0';
+  if (IsLetter(c)) {
+    std::size_t last = p;
+    while (last < s.size() && IsLetter(s[last])) ++last;
+    return {Quoted(s.substr(p, last - p)) + at(p) + " is not a known name", p};
+  }
+  if (IsDigit(c)) {
+    if (before == u')') return {"a number" + at(p) + " follows ')' without an operator", p};
+    return {"the number" + at(p) + " ends in its point", p};
+  }
+  if (c == u'.') {
+    if (IsDigit(before)) return {"'.'" + at(p) + " is a second point in a number", p};
+    return {"the number" + at(p) + " starts with its point", p};
+  }
+  if (c == u'(') return {"'('" + at(p) + " follows an operand without an operator", p};
+  if (c == u')') {
+    if (before == u'(') return {"the parentheses" + at(p) + " are empty", p};
+    if (IsOperator(before)) return {"an operand is missing before ')'" + at(p), p};
+    return {"')'" + at(p) + " closes no '('", p};
+  }
+  if (IsOperator(c)) {
+    if (IsOperator(before)) return {"two operators in a row" + at(p), p};
+    return {Quoted(s.substr(p, 1)) + at(p) + " has no operand before it", p};
+  }
+  return {Quoted(s.substr(p, 1)) + at(p) + " is not part of an expression", p};
+}
+
+}  // namespace
+
+SErrorReason DescribeError(std::u16string_view text) {
+  // The reader works on the text without white space; places are told in the text.
+  std::u16string bare;
+  std::vector<std::size_t> origin;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsWhiteSpace(text[i])) continue;
+    bare += text[i];
+    origin.push_back(i);
+  }
+  origin.push_back(text.size());
+  SNoValues semantics;
+  SNoValues::Value value;
+  CExpressionReader reader(bare, semantics, MAX_CYCLES);
+  const EGrammar outcome = reader.Read(value);
+  SErrorReason reason = Classify(bare, reader.StopPosition(), outcome == EGrammar::TooDeep);
+  // Renumber from places in the bare text to places in the text.
+  const std::size_t bareAt = reason.nPosition;
+  reason.nPosition = origin[bareAt < origin.size() ? bareAt : origin.size() - 1];
+  const std::string from = " at " + std::to_string(bareAt + 1);
+  const std::string to = " at " + std::to_string(reason.nPosition + 1);
+  if (const auto k = reason.strReason.find(from); k != std::string::npos)
+    reason.strReason.replace(k, from.size(), to);
+  return reason;
+}

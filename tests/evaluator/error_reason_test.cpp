@@ -1,0 +1,66 @@
+// Why an expression is "Error": one reason for each way a text fails, with its place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine_test_support.h"
+#include "evaluator/rewriting.h"
+
+namespace {
+
+TEST(ExplainError, NamesTheFaultAndItsPlace) {
+  const std::u16string tooDeep = std::u16string(101, u'(') + u"1" + std::u16string(101, u')');
+  const struct {
+    std::u16string_view expression;
+    const char* reason;
+    std::size_t nPosition;
+  } cases[] = {
+      {u"1,5+1", "',' at 2 is not part of an expression", 1},
+      {u"2*-3", "two operators in a row at 3", 2},
+      {u"2 +\t* 3", "two operators in a row at 5", 4},
+      {u"*2", "'*' at 1 has no operand before it", 0},
+      {u"(2+3", "the '(' at 1 is never closed", 0},
+      {u"2+(3*(4)", "the '(' at 3 is never closed", 2},
+      {u"2+3)*2", "')' at 4 closes no '('", 3},
+      {u"()+1", "the parentheses at 2 are empty", 1},
+      {u"(2+)", "an operand is missing before ')' at 4", 3},
+      {u"2+", "an operand is missing at the end", 2},
+      {u"", "there is nothing to compute", 0},
+      {u"2*x", "'x' at 3 is not a known name", 2},
+      {u"2*Gr\u00f6\u00dfe",
+       "'Gr\xC3\xB6\xC3\x9F"
+       "e' at 3 is not a known name",
+       2},
+      {u".5", "the number at 1 starts with its point", 0},
+      {u"5.+1", "the number at 1 ends in its point", 0},
+      {u"1.2.3", "'.' at 4 is a second point in a number", 3},
+      {u"2(3)", "'(' at 2 follows an operand without an operator", 1},
+      {u"(2)3", "a number at 4 follows ')' without an operator", 3},
+      {tooDeep, "nested more than 100 deep", 100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Evaluate(c.expression), "Error") << Printable(c.expression);
+    const SErrorReason reason = ExplainError(c.expression, {});
+    EXPECT_EQ(reason.strReason, c.reason) << Printable(c.expression);
+    EXPECT_EQ(reason.nPosition, c.nPosition) << Printable(c.expression);
+  }
+}
+
+TEST(ExplainError, TellsPlacesInTheTextWithItsSymbolsReplaced) {
+  const SymbolText symbols[] = {{u"a", u"y"}, {u"b", u"2"}};
+  const SErrorReason reason = ExplainError(u"b+a", symbols);
+  EXPECT_EQ(reason.strReason, "'y' at 3 is not a known name");
+  EXPECT_EQ(reason.nPosition, 2u);
+}
+
+TEST(TraceExpression, EndsAnErrorWithItsReason) {
+  std::string lastStep;
+  const std::u16string result =
+      TraceExpression(u"1+2*-3", {}, [&](std::string_view step, std::u16string_view text) {
+        lastStep = std::string(step) + ": " + Printable(text);
+      });
+  EXPECT_EQ(Printable(result), "Error");
+  EXPECT_EQ(lastStep, "why: two operators in a row at 5: 1+2*-3");
+}
+
+}  // namespace
