@@ -382,7 +382,8 @@ TEST(TalloEval, TraceShowsEveryStepOnStandardError) {
             "expression: (1/0)\n"
             "overflow at /: (1/0)\n"
             "expression: 2(3)\n"
-            "not an expression: 2(3)\n");
+            "not an expression: 2(3)\n"
+            "why: '(' at 2 follows an operand without an operator: 2(3)\n");
 }
 
 TEST(TalloEval, TraceShowsTheReplacedSymbolsAndTheClosingRules) {
