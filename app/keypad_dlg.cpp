@@ -6,14 +6,14 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include "files/program_files.h"
+#include "files/text_file.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/keypad_template.h"
 #include "res/resource_ids.h"
-#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
-#include "symbols/text_file.h"
 
 namespace {
 

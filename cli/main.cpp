@@ -2,7 +2,7 @@
 //
 // Each EXPR argument, or else each line of standard input, is one expression; for
 // each it prints one line, exactly what the window's result line would show. The
-// symbols come from the user's symbols file (symbols/program_files.h tells where; or
+// symbols come from the user's symbols file (files/program_files.h tells where; or
 // --symbols FILE), then from --define options, in the order given. With --trace,
 // every step of the text rules goes to standard error.
 #include <unistd.h>
@@ -22,9 +22,9 @@
 
 #include "cli/utf8.h"
 #include "evaluator/evaluator.h"
-#include "symbols/program_files.h"
+#include "files/program_files.h"
+#include "files/text_file.h"
 #include "symbols/symbol_table.h"
-#include "symbols/text_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 std::u16string HelpFileText(std::span<const unsigned char> bytes) {
   const std::size_t nUnits = std::min(bytes.size() / 2, HELP_FILE_MAX_UNITS + 1);

@@ -1,13 +1,13 @@
 // The symbol table and its file: the operations on the static table, the loader's
 // line rules, and the file's bytes. The file itself is read and replaced through
-// text_file.h.
+// files/text_file.h.
 #include "symbols/symbol_table.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 SymbolRecord g_aSymbols[MAX_SYMBOLS];
 std::uint32_t g_nSymbols = 0;

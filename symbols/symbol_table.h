@@ -4,7 +4,7 @@
 // at most SYMBOL_FIELD_LEN - 1 units. Records keep the order in which they were
 // loaded or appended. The file beside the program ("symbols.txt") is UTF-16LE:
 // the mark FF FE, then per record its name, value and description, each followed
-// by CR LF. Standard C++ only (the file is read and replaced through text_file.h);
+// by CR LF. Standard C++ only (the file is read and replaced through files/text_file.h);
 // nothing here shows a message.
 #pragma once
 
@@ -42,7 +42,7 @@ std::vector<SymbolText> SymbolTexts();
 // unit is dropped unseen (the mark); a trailing lone byte is not a unit.
 std::error_code LoadSymbols(const std::filesystem::path& path);
 
-// Rewrites the whole file from the table with ReplaceFile (text_file.h): the former
+// Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are
 // created. False when anything fails.
 bool SaveSymbols(const std::filesystem::path& path);

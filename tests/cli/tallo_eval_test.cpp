@@ -1,7 +1,5 @@
 // tallo-eval run as a user runs it: arguments, standard input, exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,64 +11,18 @@
 #include <vector>
 
 #include "symbols/symbol_table.h"
+#include "tests/run_program.h"
 
 namespace {
 
-struct CRun {
-  std::string strOut, strErr;
-  int nStatus = -1;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(fd);
-  return text;
-}
-
-// Runs program with args, feeding input on standard input from a writer thread
-// while the output is read, so that input of any size flows; extra entries of env
-// ("NAME=VALUE") are added to the environment. With inputPath, standard input is
-// that file instead.
+// Runs program with args, feeding input on standard input; extra entries of env
+// ("NAME=VALUE") are added to the environment. With inputPath, standard input is that
+// file instead.
 CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
              const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL,
              const char* inputPath = nullptr) {
-  int in[2], out[2], err[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (inputPath != nullptr) {
-      const int fd = ::open(inputPath, O_RDONLY);
-      ::dup2(fd, in[0]);
-    }
-    ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-    for (const auto& entry : env) ::putenv(const_cast<char*>(entry.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(in[0]), ::close(out[1]), ::close(err[1]);
-  std::thread writer([fd = in[1], &input] {
-    for (std::size_t done = 0; done < input.size();) {
-      const ssize_t n = ::write(fd, input.data() + done, input.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-  });
-  CRun run;
-  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
-  run.strOut = ReadAll(out[0]);
-  writer.join();
-  errorReader.join();
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunProgram(program,
+                    {.args = args, .strInput = input, .pszInputPath = inputPath, .env = env});
 }
 
 TEST(TalloEval, AnswersEachArgumentInOrder) {

@@ -9,6 +9,7 @@
 
 #include "symbols/symbol_table.h"
 #include "symbols_test_support.h"
+#include "tests/run_program.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ TEST_F(SymbolsFileTest, LoadStopsAtAFullTableAndCutsLongFields) {
         << i;
     ASSERT_EQ(FieldText(g_aSymbols[i].szDescription), u"d") << i;
   }
+  // An endless device is read only as far as a full table needs.
+  ExpectFinishes([] { return !LoadSymbols("/dev/zero") && g_nSymbols == MAX_SYMBOLS; });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reading and atomically replacing files through POSIX descriptors. The C library's
 // wide-character functions are not used: wchar_t is 32 bits here and they would apply
 // the locale's encoding, while Tallo's files are UTF-16LE byte for byte.
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,11 +1,11 @@
 // The locations of Tallo's files, decided once at start.
-#include "symbols/program_files.h"
+#include "files/program_files.h"
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 #ifndef TALLO_DATA_FROM_BIN
 #define TALLO_DATA_FROM_BIN "../share/tallo"

@@ -1,8 +1,9 @@
-// Files as the system hands them over: links, left-over temporary files, FIFOs,
-// devices and directories where a file was expected.
+// Files as the system hands them over: links, left-over temporary files, missing
+// directories, FIFOs, devices and directories where a file was expected.
+#include "files/text_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,47 +12,51 @@
 #include <thread>
 #include <vector>
 
-#include "symbols/symbol_table.h"
-#include "symbols/text_file.h"
-#include "symbols_test_support.h"
+#include "files_test_support.h"
+#include "tests/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<Symbol> kTable = {{u"g", u"9.81", u"gravity"}};
+using TextFileTest = ScratchDirTest;
+
+std::vector<unsigned char> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 void SetAge(const fs::path& path, std::chrono::seconds age) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - age);
 }
 
-TEST_F(SymbolsFileTest, SaveThroughALinkKeepsTheLinkAndWritesItsTarget) {
+std::size_t EntryCount(const fs::path& dir) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST_F(TextFileTest, ReplaceThroughALinkKeepsTheLinkAndWritesItsTarget) {
   fs::create_directory(m_dir / "real");
   WriteBytes(m_dir / "real" / "data.txt", "old");
-  // A chain: symbols.txt -> relative link -> the real file in another directory.
-  fs::create_symlink("real/link.txt", m_path);
+  // A chain: file.txt -> relative link -> the real file in another directory.
+  fs::create_symlink("real/link.txt", m_dir / "file.txt");
   fs::create_symlink("data.txt", m_dir / "real" / "link.txt");
-  SetTable(kTable);
-  ASSERT_TRUE(SaveSymbols(m_path));
-  EXPECT_TRUE(fs::is_symlink(m_path));
+  ASSERT_TRUE(ReplaceFile(m_dir / "file.txt", Bytes("new")));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "file.txt"));
   EXPECT_TRUE(fs::is_symlink(m_dir / "real" / "link.txt"));
-  LoadSymbols(m_dir / "real" / "data.txt");
-  EXPECT_EQ(TableSymbols(), kTable);
+  EXPECT_EQ(ReadBytes(m_dir / "real" / "data.txt"), "new");
   // The temporary file went to the target's directory, and is gone.
-  EXPECT_EQ(DirectoryEntries().size(), 2u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "real"), fs::directory_iterator()), 2);
+  EXPECT_EQ(EntryCount(m_dir), 2u);
+  EXPECT_EQ(EntryCount(m_dir / "real"), 2u);
 
   // A dangling link gets its target created; a loop of links is refused.
   fs::create_symlink("new.txt", m_dir / "dangling.txt");
-  ASSERT_TRUE(SaveSymbols(m_dir / "dangling.txt"));
+  ASSERT_TRUE(ReplaceFile(m_dir / "dangling.txt", Bytes("x")));
   EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.txt"));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "new.txt")));
   fs::create_symlink("loop.txt", m_dir / "loop.txt");
-  EXPECT_FALSE(SaveSymbols(m_dir / "loop.txt"));
+  EXPECT_FALSE(ReplaceFile(m_dir / "loop.txt", Bytes("x")));
   EXPECT_TRUE(fs::is_symlink(m_dir / "loop.txt"));
 }
 
-TEST_F(SymbolsFileTest, SaveRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
+TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
   struct Entry {
     const char* pszName;
     int nAgeSeconds;
@@ -73,71 +78,56 @@ TEST_F(SymbolsFileTest, SaveRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
   fs::create_directory(m_dir / ".old.tallo-abcdefgh");
   SetAge(m_dir / ".old.tallo-abcdefgh", std::chrono::hours(1));
 
-  // A failed save removes nothing.
+  // A failed replace removes nothing.
   fs::create_directory(m_dir / "blocked.txt");
-  EXPECT_FALSE(SaveSymbols(m_dir / "blocked.txt"));
+  EXPECT_FALSE(ReplaceFile(m_dir / "blocked.txt", Bytes("x")));
   for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(m_dir / entry.pszName));
 
-  SetTable(kTable);
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(ReplaceFile(m_dir / "symbols.txt", Bytes("x")));
   for (const Entry& entry : entries)
     EXPECT_EQ(fs::exists(m_dir / entry.pszName), !entry.bRemoved) << entry.pszName;
   EXPECT_TRUE(fs::is_directory(m_dir / ".old.tallo-abcdefgh"));
 }
 
-TEST_F(SymbolsFileTest, SaveCreatesMissingDirectoriesForTheUserOnly) {
+TEST_F(TextFileTest, ReplaceCreatesMissingDirectoriesForTheUserOnlyWhenAsked) {
   const fs::path path = m_dir / "data" / "tallo" / "symbols.txt";
-  SetTable(kTable);
-  ASSERT_TRUE(SaveSymbols(path));
+  EXPECT_FALSE(ReplaceFile(path, Bytes("x")));
+  EXPECT_FALSE(fs::exists(m_dir / "data"));
+  ASSERT_TRUE(ReplaceFile(path, Bytes("x"), true));
   EXPECT_EQ(fs::status(m_dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_EQ(fs::status(m_dir / "data" / "tallo").permissions() & fs::perms::all,
             fs::perms::owner_all);
-  LoadSymbols(path);
-  EXPECT_EQ(TableSymbols(), kTable);
+  EXPECT_EQ(ReadBytes(path), "x");
 }
 
-TEST_F(SymbolsFileTest, LoadTellsWhyAFileThatIsThereCannotBeRead) {
-  SetTable(kTable);
-  std::error_code error = LoadSymbols(m_dir / "missing.txt");
+TEST_F(TextFileTest, ReadTellsWhyAFileThatIsThereCannotBeRead) {
+  std::vector<unsigned char> bytes = Bytes("stale");
+  std::error_code error = ReadFileBytes(m_dir / "missing.txt", 100, bytes);
   EXPECT_TRUE(IsMissingFile(error)) << error.message();
-  EXPECT_EQ(g_nSymbols, 0u);
+  EXPECT_TRUE(bytes.empty());
   WriteBytes(m_dir / "plain", "x");
-  EXPECT_TRUE(IsMissingFile(LoadSymbols(m_dir / "plain" / "symbols.txt")));
+  EXPECT_TRUE(IsMissingFile(ReadFileBytes(m_dir / "plain" / "file.txt", 100, bytes)));
 
-  SetTable(kTable);
-  error = LoadSymbols(m_dir);
+  bytes = Bytes("stale");
+  error = ReadFileBytes(m_dir, 100, bytes);
   EXPECT_EQ(error, std::errc::is_a_directory);
   EXPECT_FALSE(IsMissingFile(error));
   EXPECT_EQ(error.message(), "Is a directory");
-  EXPECT_EQ(g_nSymbols, 0u);
+  EXPECT_TRUE(bytes.empty());
 }
 
-// Runs load in a child that is killed when it does not finish within a few seconds, so
-// that a load that hangs fails the test instead of stopping the run.
-template <typename Load>
-void ExpectFinishes(Load load) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::alarm(5);
-    ::_exit(load() ? 0 : 1);
-  }
-  ASSERT_GT(pid, 0);
-  int nStatus = 0;
-  ::waitpid(pid, &nStatus, 0);
-  ASSERT_TRUE(WIFEXITED(nStatus)) << "the load hung";
-  EXPECT_EQ(WEXITSTATUS(nStatus), 0);
-}
-
-TEST_F(SymbolsFileTest, LoadOfAFifoOrADeviceNeverWaitsForever) {
-  ASSERT_EQ(::mkfifo(m_path.c_str(), 0600), 0);
-  // Without a writer: an empty table at once.
-  ExpectFinishes([this] { return !LoadSymbols(m_path) && g_nSymbols == 0; });
+TEST_F(TextFileTest, ReadOfAFifoOrADeviceNeverWaitsForever) {
+  const fs::path fifo = m_dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Without a writer: nothing, at once.
+  ExpectFinishes([&fifo] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes(fifo, 100, bytes) && bytes.empty();
+  });
 
   // A pipe whose writer is there (as for --symbols <(command)): what it writes, however
   // late, up to the writer's end.
-  SetTable(kTable);
-  ASSERT_TRUE(SaveSymbols(m_dir / "source.txt"));
-  const std::string strBytes = ReadBytes(m_dir / "source.txt");
+  const std::string strBytes(3000, 'p');
   int aPipe[2];
   ASSERT_EQ(::pipe(aPipe), 0);
   std::thread writer([&aPipe, &strBytes] {
@@ -146,15 +136,21 @@ TEST_F(SymbolsFileTest, LoadOfAFifoOrADeviceNeverWaitsForever) {
               static_cast<ssize_t>(strBytes.size()));
     ::close(aPipe[1]);
   });
-  g_nSymbols = 0;
-  EXPECT_FALSE(LoadSymbols("/proc/self/fd/" + std::to_string(aPipe[0])));
+  std::vector<unsigned char> bytes;
+  EXPECT_FALSE(ReadFileBytes("/proc/self/fd/" + std::to_string(aPipe[0]), 100000, bytes));
   writer.join();
   ::close(aPipe[0]);
-  EXPECT_EQ(TableSymbols(), kTable);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), strBytes);
 
-  ExpectFinishes([] { return !LoadSymbols("/dev/null") && g_nSymbols == 0; });
-  // An endless device is read up to what the table can take.
-  ExpectFinishes([] { return !LoadSymbols("/dev/zero") && g_nSymbols == MAX_SYMBOLS; });
+  ExpectFinishes([] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes("/dev/null", 100, bytes) && bytes.empty();
+  });
+  // An endless device is read up to the limit asked for.
+  ExpectFinishes([] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes("/dev/zero", 100000, bytes) && bytes.size() == 100000;
+  });
 }
 
 }  // namespace
