@@ -6,7 +6,7 @@
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "symbols/symbol_table.h"
-#include "symbols/symbols_dlg.h"
+#include "app/symbols_dlg.h"
 
 namespace {
 

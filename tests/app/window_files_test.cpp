@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/keypad_dlg.h"
-#include "files_test_support.h"
+#include "tests/file_bytes.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "symbols/symbol_table.h"

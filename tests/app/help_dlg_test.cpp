@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QWheelEvent>
 
-#include "files/help_dlg.h"
-#include "files_test_support.h"
+#include "app/help_dlg.h"
+#include "tests/file_bytes.h"
 #include "tests/app/keypad_fixture.h"
 
 namespace {

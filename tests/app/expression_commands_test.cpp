@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "files_test_support.h"
+#include "tests/file_bytes.h"
 #include "platform/file_dialog.h"
 #include "tests/app/keypad_fixture.h"
 

@@ -12,8 +12,8 @@
 
 #include <QFile>
 
-#include "symbols/symbols_dlg.h"
-#include "symbols_test_support.h"
+#include "app/symbols_dlg.h"
+#include "tests/symbols/symbols_test_support.h"
 #include "tests/app/keypad_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The help viewer's scrolling, and the main window's "?" key that opens it.
-#include "files/help_dlg.h"
+#include "app/help_dlg.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The Symbols dialog: its list filled from the table, and its handlers.
-#include "symbols/symbols_dlg.h"
+#include "app/symbols_dlg.h"
 
 #include <filesystem>
 #include <string>
