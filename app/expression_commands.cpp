@@ -3,12 +3,10 @@
 // A save never destroys the file it replaces: the text goes to a temporary file beside
 // it, which is renamed over it once complete (files/expression_file.h), and any failure
 // on the way is told as "Cannot save file!".
-#include <filesystem>
 #include <string>
 
-#include <QFile>
-
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
 #include "files/expression_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -17,10 +15,6 @@ namespace {
 
 const QString TEXT_FILES_FILTER = QStringLiteral("Text Files (*.txt)|*.txt||");
 constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
-
-std::filesystem::path PathOf(const QString& strPath) {
-  return std::filesystem::path(QFile::encodeName(strPath).toStdString());
-}
 
 }  // namespace
 

@@ -1,13 +1,9 @@
 // The main dialog: its controls, the data exchange, initialisation and the command map.
 #include "app/keypad_dlg.h"
 
-#include <filesystem>
-
-#include <QFile>
 #include <QKeyEvent>
 
-#include "files/program_files.h"
-#include "files/text_file.h"
+#include "app/qt_bridge.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -30,8 +26,6 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
-
-QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 }  // namespace
 
@@ -63,13 +57,11 @@ bool CKeypadDlg::OnInitDialog() {
   // Plain push buttons all: a key that took the default look when focused would keep it.
   for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const TalloFiles files =
-      FindTalloFiles(ProgramDirectory(QFile::encodeName(GetModuleFileName()).toStdString()));
+  const TalloFiles files = RunningProgramFiles();
   m_strSymbolsPath = FromPath(files.symbolsPath);
   m_strHelpPath = FromPath(files.helpPath);
   // A missing symbols file is silent; one that is there but cannot be read is told.
-  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
-  if (error && !IsMissingFile(error)) {
+  if (const std::error_code error = LoadUserSymbols(files)) {
     MessageBox(this,
                QStringLiteral("Cannot read the symbols file %1: %2.")
                    .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));

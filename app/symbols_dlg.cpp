@@ -1,10 +1,9 @@
 // The Symbols dialog: its list filled from the table, and its handlers.
 #include "app/symbols_dlg.h"
 
-#include <filesystem>
-#include <string>
+#include "app/qt_bridge.h"
 
-#include <QFile>
+#include <string>
 
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -15,10 +14,6 @@
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {60, 60, 91};  // pixels
-
-std::u16string_view View(const QString& str) {
-  return {reinterpret_cast<const char16_t*>(str.utf16()), static_cast<std::size_t>(str.size())};
-}
 
 QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
   const std::u16string_view text = FieldText(szField);
@@ -138,6 +133,5 @@ void CSymbolsDlg::OnButtonDelete() {
 
 // A change that cannot be saved stays in the table and the list for the rest of the run.
 void CSymbolsDlg::SaveOrTell() {
-  if (!SaveSymbols(std::filesystem::path(QFile::encodeName(m_strSymbolsPath).toStdString())))
-    MessageBox(this, QStringLiteral("Failed to update!"));
+  if (!SaveSymbols(PathOf(m_strSymbolsPath))) MessageBox(this, QStringLiteral("Failed to update!"));
 }

@@ -22,8 +22,6 @@
 
 #include "cli/utf8.h"
 #include "evaluator/evaluator.h"
-#include "files/program_files.h"
-#include "files/text_file.h"
 #include "symbols/symbol_table.h"
 
 namespace {
@@ -351,17 +349,14 @@ int main(int argc, char** argv) {
   // A missing symbols file just means no symbols; one that is there
   // but cannot be read is told, and the answers go on without it.
   bool bSymbolsUnread = false;
-  if (!bSymbolsGiven) {
-    const auto program = RunningProgramFile();
-    if (!program.empty()) symbolsPath = FindTalloFiles(ProgramDirectory(program)).symbolsLoadPath;
-  }
-  if (!symbolsPath.empty()) {
-    const std::error_code error = LoadSymbols(symbolsPath);
-    if (error && (bSymbolsGiven || !IsMissingFile(error))) {
-      Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
-      if (bSymbolsGiven) return 2;
-      bSymbolsUnread = true;
-    }
+  TalloFiles files;
+  if (!bSymbolsGiven) files = RunningProgramFiles();
+  if (const std::error_code error =
+          bSymbolsGiven ? LoadSymbols(symbolsPath) : LoadUserSymbols(files)) {
+    if (!bSymbolsGiven) symbolsPath = files.symbolsLoadPath;
+    Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
+    if (bSymbolsGiven) return 2;
+    bSymbolsUnread = true;
   }
   std::vector<SymbolText> symbols = SymbolTexts();
   for (const auto& [name, text] : defines) symbols.push_back({name, text});

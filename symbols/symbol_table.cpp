@@ -152,6 +152,15 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
   return {};
 }
 
+std::error_code LoadUserSymbols(const TalloFiles& files) {
+  if (files.symbolsLoadPath.empty()) {
+    g_nSymbols = 0;
+    return {};
+  }
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  return IsMissingFile(error) ? std::error_code() : error;
+}
+
 // The user's data directory may not exist yet: the first save creates it.
 bool SaveSymbols(const std::filesystem::path& path) {
   return ReplaceFile(path, BuildFileBytes(), true);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "evaluator/symbol_text.h"
+#include "files/program_files.h"
 
 inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
 inline constexpr std::uint32_t MAX_SYMBOLS = 1000;
@@ -41,6 +42,11 @@ std::vector<SymbolText> SymbolTexts();
 // Stops at MAX_SYMBOLS records; longer fields are cut to 79 units. The first 16-bit
 // unit is dropped unseen (the mark); a trailing lone byte is not a unit.
 std::error_code LoadSymbols(const std::filesystem::path& path);
+
+// The user's symbols at a program's start, the same for both programs: LoadSymbols from
+// the file where FindTalloFiles found them (files.symbolsLoadPath), except that a file that
+// is not there, or no file at all, gives an empty table and no error.
+std::error_code LoadUserSymbols(const TalloFiles& files);
 
 // Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are

@@ -5,11 +5,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include <QFile>
-
-#include "tests/file_bytes.h"
 #include "platform/file_dialog.h"
 #include "tests/app/keypad_fixture.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr int LOAD_FLAG = 24;
 class ExpressionCommandsTest : public KeypadTest {
  protected:
   fs::path FilePath(const char* pszName) const {
-    return fs::path(QFile::encodeName(m_dir.filePath(QString::fromLatin1(pszName))).toStdString());
+    return PathOf(m_dir.filePath(QString::fromLatin1(pszName)));
   }
   void Type(const QString& strText) {
     QTest::keyClicks(Field(), strText);
@@ -32,7 +30,7 @@ class ExpressionCommandsTest : public KeypadTest {
     if (path.empty())
       m_script.CancelFileDialog();
     else
-      m_script.AnswerFileDialog(QFile::decodeName(path.c_str()));
+      m_script.AnswerFileDialog(FromPath(path));
     Tap(nId);
     EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the file dialog did not open";
   }

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
+#include "files/program_files.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
@@ -57,7 +59,7 @@ class KeypadTest : public ::testing::Test {
   }
 
   QTemporaryDir m_dir;
-  CScopedProgramFile m_programFile{m_dir.filePath(QStringLiteral("tallo"))};
+  CScopedProgramFile m_programFile{PathOf(m_dir.filePath(QStringLiteral("tallo")))};
   CModalScript m_script;
   CWinApp m_app;
   CKeypadDlg m_dlg;

@@ -10,11 +10,9 @@
 #include <filesystem>
 #include <functional>
 
-#include <QFile>
-
 #include "app/symbols_dlg.h"
-#include "tests/symbols/symbols_test_support.h"
 #include "tests/app/keypad_fixture.h"
+#include "tests/symbols/symbols_test_support.h"
 
 namespace {
 
@@ -33,9 +31,7 @@ std::string FileOf(const std::vector<Symbol>& symbols) {
 
 class SymbolsDlgTest : public KeypadTest {
  protected:
-  fs::path SymbolsPath() const {
-    return fs::path(QFile::encodeName(m_dlg.m_strSymbolsPath).toStdString());
-  }
+  fs::path SymbolsPath() const { return PathOf(m_dlg.m_strSymbolsPath); }
 
   // Taps "Symbol" and runs act on the open dialog, which is then closed.
   void WithDialog(const std::function<void(CSymbolsDlg&)>& act) {

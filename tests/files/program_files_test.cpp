@@ -32,6 +32,21 @@ TEST(ProgramFiles, ProgramDirectoryEndsAtTheLastSeparator) {
   EXPECT_EQ(ProgramDirectory(RunningProgramFile()), fs::canonical("/proc/self/exe").parent_path());
 }
 
+TEST(ProgramFiles, ScopedPathStandsInForTheRunningProgram) {
+  const fs::path running = RunningProgramFile();
+  EXPECT_EQ(running, fs::canonical("/proc/self/exe"));
+  {
+    CScopedProgramFile program("/opt/my tools/bin/tallo");
+    EXPECT_EQ(RunningProgramFile(), "/opt/my tools/bin/tallo");
+    {
+      CScopedProgramFile inner("/tallo");
+      EXPECT_EQ(RunningProgramFile(), "/tallo");
+    }
+    EXPECT_EQ(RunningProgramFile(), "/opt/my tools/bin/tallo");
+  }
+  EXPECT_EQ(RunningProgramFile(), running);
+}
+
 // An installation laid out as cmake --install does: <prefix>/bin and <prefix>/share/tallo.
 class ProgramFilesTest : public ScratchDirTest {
  protected:
