@@ -114,7 +114,7 @@ bool CHelpDlg::PreTranslateMessage(const Message& msg) {
 // The help file is read anew at every "?"; the key has no pressed flag.
 void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
   std::u16string strText;
-  if (!ReadHelpFile(PathOf(m_strHelpPath), strText)) {
+  if (ReadHelpFile(PathOf(m_strHelpPath), strText)) {
     MessageBox(this, QStringLiteral("Cannot open help file!"));
   } else {
     CHelpDlg dlg;

@@ -1,9 +1,11 @@
 // Qt's texts where they meet the core's: a QString seen as the UTF-16 text that the engine
-// and the symbol table take, and file paths in the file system's own encoding.
+// and the symbol table take, file paths in the file system's own encoding, and the reason
+// of a failure under the sentence that tells it.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include <QFile>
 #include <QString>
@@ -19,4 +21,9 @@ inline std::filesystem::path PathOf(const QString& strPath) {
 }
 inline QString FromPath(const std::filesystem::path& path) {
   return QFile::decodeName(path.c_str());
+}
+
+// The sentence, and the reason on a second line.
+inline QString WithReason(const QString& strSentence, std::error_code error) {
+  return strSentence + u'\n' + QString::fromStdString(error.message());
 }

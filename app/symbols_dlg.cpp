@@ -133,5 +133,6 @@ void CSymbolsDlg::OnButtonDelete() {
 
 // A change that cannot be saved stays in the table and the list for the rest of the run.
 void CSymbolsDlg::SaveOrTell() {
-  if (!SaveSymbols(PathOf(m_strSymbolsPath))) MessageBox(this, QStringLiteral("Failed to update!"));
+  if (const std::error_code error = SaveSymbols(PathOf(m_strSymbolsPath)))
+    MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error));
 }

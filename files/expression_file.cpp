@@ -27,13 +27,15 @@ std::u16string ExpressionFileText(std::span<const unsigned char> bytes) {
   return Utf16LeText(bytes, LoneByte::LowByte);
 }
 
-bool SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text) {
+std::error_code SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text) {
   return ReplaceFile(path, ExpressionFileBytes(text));
 }
 
-bool LoadExpressionFile(const std::filesystem::path& path, std::u16string& text) {
+std::error_code LoadExpressionFile(const std::filesystem::path& path, std::u16string& text) {
   std::vector<unsigned char> bytes;
-  if (ReadFileBytes(path, MARK_BYTES + 2 * EXPRESSION_FILE_MAX_UNITS, bytes)) return false;
+  if (const std::error_code error =
+          ReadFileBytes(path, MARK_BYTES + 2 * EXPRESSION_FILE_MAX_UNITS, bytes))
+    return error;
   text = ExpressionFileText(bytes);
-  return true;
+  return {};
 }

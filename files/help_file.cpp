@@ -15,9 +15,10 @@ std::u16string HelpFileText(std::span<const unsigned char> bytes) {
   return Utf16LeText(bytes, LoneByte::Dropped);
 }
 
-bool ReadHelpFile(const std::filesystem::path& path, std::u16string& text) {
+std::error_code ReadHelpFile(const std::filesystem::path& path, std::u16string& text) {
   std::vector<unsigned char> bytes;
-  if (ReadFileBytes(path, 2 * (HELP_FILE_MAX_UNITS + 1), bytes)) return false;
+  if (const std::error_code error = ReadFileBytes(path, 2 * (HELP_FILE_MAX_UNITS + 1), bytes))
+    return error;
   text = HelpFileText(bytes);
-  return true;
+  return {};
 }

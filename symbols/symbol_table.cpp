@@ -162,7 +162,7 @@ std::error_code LoadUserSymbols(const TalloFiles& files) {
 }
 
 // The user's data directory may not exist yet: the first save creates it.
-bool SaveSymbols(const std::filesystem::path& path) {
+std::error_code SaveSymbols(const std::filesystem::path& path) {
   return ReplaceFile(path, BuildFileBytes(), true);
 }
 

@@ -50,8 +50,8 @@ std::error_code LoadUserSymbols(const TalloFiles& files);
 
 // Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are
-// created. False when anything fails.
-bool SaveSymbols(const std::filesystem::path& path);
+// created. The reason when anything fails.
+std::error_code SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).
 bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record);

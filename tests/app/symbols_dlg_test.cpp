@@ -207,7 +207,7 @@ TEST_F(SymbolsDlgTest, RefusalsAreToldAndChangeNothing) {
       {"g", "1", "two\r\nlines", "Please input no line breaks"},
   };
   SetTable(kThree);
-  ASSERT_TRUE(SaveSymbols(SymbolsPath()));
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
   WithDialog([&](CSymbolsDlg&) {
     for (const auto& c : aCases) {
       SCOPED_TRACE(c.strMessage.toStdString());
@@ -256,7 +256,8 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
   WithDialog([&](CSymbolsDlg&) {
     Fill(QStringLiteral("k"), QStringLiteral("1.380649e-23"), QString());
     Click(IDC_BUTTON_UPDATE);
-    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    // The sentence, then the reason the system gave.
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
     const std::vector<Symbol> added = {
         kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
     EXPECT_EQ(TableSymbols(), added);
@@ -265,7 +266,7 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
     m_aMessages.clear();
     TapRow(0);
     Click(IDC_BUTTON_DELETE);
-    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
     EXPECT_EQ(TableSymbols(), (std::vector<Symbol>{added.begin() + 1, added.end()}));
     EXPECT_EQ(Rows(), TableSymbols());
   });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "symbols/symbol_table.h"
+#include "tests/file_bytes.h"
 #include "tests/run_program.h"
 
 namespace {
@@ -156,7 +157,7 @@ class TalloEvalSymbols : public ::testing::Test {
                  std::initializer_list<std::pair<std::u16string, std::u16string>> records) {
     g_nSymbols = 0;
     for (const auto& [name, value] : records) ASSERT_TRUE(AppendSymbol(name, value, u""));
-    ASSERT_TRUE(SaveSymbols(path));
+    ASSERT_TRUE(Succeeds(SaveSymbols(path)));
   }
 
   std::filesystem::path m_dir;

@@ -38,7 +38,7 @@ TEST_F(TextFileTest, ReplaceThroughALinkKeepsTheLinkAndWritesItsTarget) {
   // A chain: file.txt -> relative link -> the real file in another directory.
   fs::create_symlink("real/link.txt", m_dir / "file.txt");
   fs::create_symlink("data.txt", m_dir / "real" / "link.txt");
-  ASSERT_TRUE(ReplaceFile(m_dir / "file.txt", Bytes("new")));
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "file.txt", Bytes("new"))));
   EXPECT_TRUE(fs::is_symlink(m_dir / "file.txt"));
   EXPECT_TRUE(fs::is_symlink(m_dir / "real" / "link.txt"));
   EXPECT_EQ(ReadBytes(m_dir / "real" / "data.txt"), "new");
@@ -48,11 +48,11 @@ TEST_F(TextFileTest, ReplaceThroughALinkKeepsTheLinkAndWritesItsTarget) {
 
   // A dangling link gets its target created; a loop of links is refused.
   fs::create_symlink("new.txt", m_dir / "dangling.txt");
-  ASSERT_TRUE(ReplaceFile(m_dir / "dangling.txt", Bytes("x")));
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "dangling.txt", Bytes("x"))));
   EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.txt"));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "new.txt")));
   fs::create_symlink("loop.txt", m_dir / "loop.txt");
-  EXPECT_FALSE(ReplaceFile(m_dir / "loop.txt", Bytes("x")));
+  EXPECT_EQ(ReplaceFile(m_dir / "loop.txt", Bytes("x")), std::errc::too_many_symbolic_link_levels);
   EXPECT_TRUE(fs::is_symlink(m_dir / "loop.txt"));
 }
 
@@ -80,10 +80,10 @@ TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
 
   // A failed replace removes nothing.
   fs::create_directory(m_dir / "blocked.txt");
-  EXPECT_FALSE(ReplaceFile(m_dir / "blocked.txt", Bytes("x")));
+  EXPECT_EQ(ReplaceFile(m_dir / "blocked.txt", Bytes("x")), std::errc::is_a_directory);
   for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(m_dir / entry.pszName));
 
-  ASSERT_TRUE(ReplaceFile(m_dir / "symbols.txt", Bytes("x")));
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "symbols.txt", Bytes("x"))));
   for (const Entry& entry : entries)
     EXPECT_EQ(fs::exists(m_dir / entry.pszName), !entry.bRemoved) << entry.pszName;
   EXPECT_TRUE(fs::is_directory(m_dir / ".old.tallo-abcdefgh"));
@@ -91,9 +91,9 @@ TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
 
 TEST_F(TextFileTest, ReplaceCreatesMissingDirectoriesForTheUserOnlyWhenAsked) {
   const fs::path path = m_dir / "data" / "tallo" / "symbols.txt";
-  EXPECT_FALSE(ReplaceFile(path, Bytes("x")));
+  EXPECT_EQ(ReplaceFile(path, Bytes("x")), std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(m_dir / "data"));
-  ASSERT_TRUE(ReplaceFile(path, Bytes("x"), true));
+  ASSERT_TRUE(Succeeds(ReplaceFile(path, Bytes("x"), true)));
   EXPECT_EQ(fs::status(m_dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_EQ(fs::status(m_dir / "data" / "tallo").permissions() & fs::perms::all,
             fs::perms::owner_all);

@@ -27,16 +27,16 @@ const std::string kExampleFile(
 
 TEST_F(SymbolsFileTest, SaveWritesTheExactBytes) {
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kExampleFile);
 
   g_nSymbols = 0;
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kMark);
 
   // Units above 0xFF and surrogate pairs are written low byte first.
   SetTable({{u"\u03C0", u"\U0001D4D0", u"\u00E9"}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kMark + std::string("\xC0\x03\r\0\n\0"
                                                    "\x35\xD8\xD0\xDC\r\0\n\0"
                                                    "\xE9\0\r\0\n\0",
@@ -46,7 +46,7 @@ TEST_F(SymbolsFileTest, SaveWritesTheExactBytes) {
 TEST_F(SymbolsFileTest, SaveReplacesALongerFileWhole) {
   WriteBytes(m_path, kMark + Utf16Le(std::u16string(5000, u'z')));
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kExampleFile);
   EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"symbols.txt"});
 }
@@ -57,7 +57,7 @@ TEST_F(SymbolsFileTest, SaveKeepsThePermissionsOfTheFormerFile) {
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(std::filesystem::status(m_path).permissions(), std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::owner_write |
                                                                std::filesystem::perms::group_read);
@@ -73,7 +73,7 @@ TEST_F(SymbolsFileTest, SaveThenLoadGivesTheSameRecords) {
   };
   for (const auto& table : tables) {
     SetTable(table);
-    ASSERT_TRUE(SaveSymbols(m_path));
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
     SetTable({{u"stale", u"0", u""}});
     LoadSymbols(m_path);
     EXPECT_EQ(TableSymbols(), table) << table.size() << " records";
