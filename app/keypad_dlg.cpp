@@ -82,7 +82,6 @@ bool CKeypadDlg::OnInitDialog() {
 // The dialog's wiring. Every key of the keypad goes to its row of the keypad table.
 const MessageMapEntry CKeypadDlg::MESSAGE_MAP[] = {
     {IDC_KEY_SAVE, IDC_KEY_EQUALS, BN_CLICKED, &CKeypadDlg::OnKey},
-    {IDC_EXPRESSION, EN_CHANGE, &CKeypadDlg::OnChangeExpression},
 };
 
 std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
@@ -95,8 +94,6 @@ void CKeypadDlg::OnKey(int nId) {
     }
   }
 }
-
-void CKeypadDlg::OnChangeExpression() {}
 
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.

@@ -70,7 +70,6 @@ class CKeypadDlg : public CDialog {
  private:
   static const MessageMapEntry MESSAGE_MAP[];
   void OnKey(int nId);
-  void OnChangeExpression();
   bool TypedTextFits(const QString& strTyped);
   bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);

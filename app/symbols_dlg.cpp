@@ -27,7 +27,7 @@ bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.cont
 
 const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, NM_CLICK, &CSymbolsDlg::OnClickListSymbols},
-    {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnDblclkListSymbols},
+    {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
 };
@@ -62,7 +62,9 @@ bool CSymbolsDlg::OnInitDialog() {
   return true;
 }
 
-void CSymbolsDlg::FillEditsFromMarkedRow() {
+// The marked row's texts into the edits.
+void CSymbolsDlg::OnClickListSymbols(NMHDR*, LRESULT* pResult) {
+  *pResult = 0;
   const int nMark = m_listSymbols.GetSelectionMark();
   if (nMark < 0) return;
   const auto Cell = [&](int nSubItem) {
@@ -72,16 +74,6 @@ void CSymbolsDlg::FillEditsFromMarkedRow() {
   m_strValue = Cell(1);
   m_strDescription = Cell(2);
   UpdateData(false);
-}
-
-void CSymbolsDlg::OnClickListSymbols(NMHDR*, LRESULT* pResult) {
-  FillEditsFromMarkedRow();
-  *pResult = 0;
-}
-
-void CSymbolsDlg::OnDblclkListSymbols(NMHDR*, LRESULT* pResult) {
-  FillEditsFromMarkedRow();
-  *pResult = 0;
 }
 
 QString CSymbolsDlg::RefusalOfEdits() const {
