@@ -20,7 +20,7 @@ void CKeypadDlg::InsertKeyChar(char16_t ch) {
 
 void CKeypadDlg::EndKeyCommand(const KeypadKey& key) {
   m_editExpression.SetFocus();
-  ClearDefaultButtonStyle(this->*key.pWrapper);
+  ClearDefaultButtonStyle(KeyButton(key));
   if (key.nFlag != NO_FLAG) m_abPressed[key.nFlag] = 1;
 }
 

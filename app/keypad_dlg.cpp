@@ -1,4 +1,5 @@
-// The main dialog: its controls, the data exchange, initialisation and the command map.
+// The main dialog: its controls, the data exchange, initialisation and the way of a click
+// to its key's command.
 #include "app/keypad_dlg.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   pDX->BindControl(IDC_RESULT, m_staticResult);
   for (const KeypadKey& key : KEYPAD) {
-    pDX->BindControl(key.nId, this->*key.pWrapper);
+    pDX->BindControl(key.nId, KeyButton(key));
   }
   pDX->BindControl(IDC_EXPRESSION, m_editExpression);
   pDX->ExchangeText(IDC_EXPRESSION, m_strExpression);
@@ -55,7 +56,7 @@ bool CKeypadDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);  // one icon carries both the big and the small image
   CenterWindow();
   // Plain push buttons all: a key that took the default look when focused would keep it.
-  for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
+  for (CButton& button : m_aKeys) button.SetButtonStyle(0, true);
   m_abPressed.fill(0);
   const TalloFiles files = RunningProgramFiles();
   m_strSymbolsPath = FromPath(files.symbolsPath);
@@ -67,7 +68,7 @@ bool CKeypadDlg::OnInitDialog() {
                    .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
   }
   for (const KeypadKey& key : KEYPAD) {
-    (this->*key.pWrapper).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
+    KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
   m_editExpression.SetAccessibleName(QStringLiteral("expression"));
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
@@ -78,11 +79,6 @@ bool CKeypadDlg::OnInitDialog() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   return true;
 }
-
-// The dialog's wiring. Every key of the keypad goes to its row of the keypad table.
-const MessageMapEntry CKeypadDlg::MESSAGE_MAP[] = {
-    {IDC_KEY_SAVE, IDC_KEY_EQUALS, BN_CLICKED, &CKeypadDlg::OnKey},
-};
 
 std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
 

@@ -35,6 +35,13 @@ class KeypadTest : public ::testing::Test {
   }
 
   QPushButton* Key(int nId) { return static_cast<QPushButton*>(m_dlg.GetDlgItem(nId)); }
+  CButton& Wrapper(int nId) {
+    for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+      if (key.nId == nId) return m_dlg.KeyButton(key);
+    }
+    ADD_FAILURE() << "no key has the id " << nId;
+    return m_dlg.m_aKeys.front();
+  }
   QPlainTextEdit* Field() { return static_cast<QPlainTextEdit*>(m_dlg.GetDlgItem(IDC_EXPRESSION)); }
   QLabel* ResultLine() { return static_cast<QLabel*>(m_dlg.GetDlgItem(IDC_RESULT)); }
 
