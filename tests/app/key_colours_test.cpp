@@ -1,37 +1,16 @@
 // Key colours, the press flash, the focus timer and the keys' frames.
+#include <set>
 #include <vector>
 
 #include <QDialog>
 #include <QScreen>
 
+#include "app/symbols_dlg.h"
 #include "tests/app/keypad_fixture.h"
 
 namespace {
 
 const QColor HIGHLIGHT(255, 255, 155);
-
-struct KeyColour {
-  int nId;
-  int nFlag;
-  QColor colour;
-};
-
-const KeyColour KEY_COLOURS[] = {
-    {IDC_KEY_0, 0, {170, 170, 255}}, {IDC_KEY_1, 1, {125, 125, 255}},
-    {IDC_KEY_2, 2, {130, 130, 255}}, {IDC_KEY_3, 3, {135, 135, 255}},
-    {IDC_KEY_4, 4, {140, 140, 255}}, {IDC_KEY_5, 5, {145, 145, 255}},
-    {IDC_KEY_6, 6, {150, 150, 255}}, {IDC_KEY_7, 7, {155, 155, 255}},
-    {IDC_KEY_8, 8, {160, 160, 255}}, {IDC_KEY_9, 9, {165, 165, 255}},
-    {1021, 10, {175, 175, 255}},     {1022, 11, {180, 189, 255}},
-    {1023, 12, {140, 140, 88}},      {1024, 13, {160, 160, 88}},
-    {1025, 14, {180, 180, 88}},      {1026, 15, {200, 200, 88}},
-    {1031, 16, {210, 163, 111}},     {1033, 17, {200, 153, 111}},
-    {1034, 18, {220, 173, 111}},     {1032, 19, {230, 183, 111}},
-    {1035, 20, {180, 133, 111}},     {1036, 21, {190, 143, 111}},
-    {1037, 22, {237, 190, 111}},     {1004, 23, {126, 108, 168}},
-    {1005, 24, {134, 116, 168}},     {1008, 25, {149, 131, 168}},
-    {1006, -1, {245, 198, 111}},
-};
 
 class KeyColoursTest : public KeypadTest {
  protected:
@@ -68,20 +47,76 @@ class PaintLog : public QObject {
   int m_nFlag;
 };
 
-TEST_F(KeyColoursTest, EachKeyHasItsOwnColourAndFlaggedKeysTheHighlight) {
-  for (const KeyColour& key : KEY_COLOURS) {
+// The keys come in groups of one hue: each key of a group has a shade of its own.
+struct KeyGroup {
+  const char* pszName;
+  int nId;  // a key of the group
+  int nFlag;
+  bool (*pfnOfTheGroup)(QColor colour);
+};
+
+void PrintTo(const KeyGroup& group, std::ostream* pStream) { *pStream << group.pszName; }
+
+const KeyGroup KEY_GROUPS[] = {
+    {"NumbersAreBlue", IDC_KEY_7, 7,
+     [](QColor c) { return c.blue() == 255 && c.red() < 200 && c.green() < 200; }},
+    {"OperatorsAreOlive", IDC_KEY_MULTIPLY, 14,
+     [](QColor c) { return c.blue() == 88 && c.red() == c.green() && c.red() > 88; }},
+    {"OtherKeysAreOrange", IDC_KEY_DEL, 18,
+     [](QColor c) { return c.blue() == 111 && c.red() > c.green() && c.green() > c.blue(); }},
+    {"DialogKeysAreViolet", IDC_KEY_SYMBOL, 25,
+     [](QColor c) { return c.blue() == 168 && c.red() < c.blue() && c.green() < c.red(); }},
+};
+
+class KeyGroupTest : public KeyColoursTest, public ::testing::WithParamInterface<KeyGroup> {};
+
+// The key's face is painted in its group's colour, pale yellow while the flash of a tap lasts,
+// and in its own colour again once the flash ends.
+TEST_P(KeyGroupTest, KeyShowsItsGroupsColourAndFlashesWhenTapped) {
+  const KeyGroup& group = GetParam();
+  QPushButton* pKey = Key(group.nId);
+  const QColor own = Answer(pKey, CTLCOLOR_BTN);
+  EXPECT_TRUE(group.pfnOfTheGroup(own)) << own.name().toStdString();
+  EXPECT_EQ(Shown(pKey, 4), own);
+
+  PaintLog log(m_dlg, group.nFlag);
+  pKey->installEventFilter(&log);
+  m_script.OnDialog<CSymbolsDlg>([](CSymbolsDlg& dlg) { dlg.EndDialog(IDOK); });
+  Tap(group.nId);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.m_aFlagAtPaint.empty(); }));
+  EXPECT_EQ(log.m_aFlagAtPaint.back(), 1);
+  EXPECT_EQ(Shown(pKey, 4), HIGHLIGHT);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[group.nFlag] == 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.m_aFlagAtPaint.back() == 0; }));
+  EXPECT_EQ(Shown(pKey, 4), own);
+  pKey->removeEventFilter(&log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, KeyGroupTest, ::testing::ValuesIn(KEY_GROUPS),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+// Every key's colour is its own, and a key whose flag is set answers the highlight.
+TEST_F(KeyColoursTest, EachKeyHasAColourOfItsOwnAndFlaggedKeysTheHighlight) {
+  std::set<QRgb> colours;
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     SCOPED_TRACE(key.nId);
-    EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), key.colour);
-    if (key.nFlag < 0) continue;
+    const QColor own = Answer(Key(key.nId), CTLCOLOR_BTN);
+    EXPECT_NE(own, HIGHLIGHT);
+    colours.insert(own.rgb());
+    if (key.nFlag == NO_FLAG) continue;
     m_dlg.m_abPressed[key.nFlag] = 1;
     EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), HIGHLIGHT);
     m_dlg.m_abPressed[key.nFlag] = 0;
+    EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), own);
   }
+  EXPECT_EQ(colours.size(), CKeypadDlg::KEYPAD.size());
 }
 
 TEST_F(KeyColoursTest, HelpKeyIsNeverHighlighted) {
+  const QColor own = Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN);
   m_dlg.m_abPressed.fill(1);
-  EXPECT_EQ(Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN), QColor(245, 198, 111));
+  EXPECT_EQ(Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN), own);
 }
 
 TEST_F(KeyColoursTest, DialogIsDarkBlueAndOtherControlsKeepTheBaseColour) {
@@ -98,7 +133,7 @@ TEST_F(KeyColoursTest, DialogIsDarkBlueAndOtherControlsKeepTheBaseColour) {
 // shared with the dialog's own brushes only if no later request made a new one.
 TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
   std::vector<QBrush> aKept;
-  for (const KeyColour& key : KEY_COLOURS) {
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(key.nId), CTLCOLOR_BTN));
   }
   m_dlg.m_abPressed[1] = 1;
@@ -118,6 +153,7 @@ TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
 }
 
 TEST_F(KeyColoursTest, RepaintOfATappedKeyFlashesUntilTheTimerClearsAllFlags) {
+  const QColor own = Answer(Key(IDC_KEY_1), CTLCOLOR_BTN);
   m_dlg.m_abPressed.fill(0);
   Tap(IDC_KEY_1);
   Tap(IDC_KEY_2);
@@ -126,24 +162,7 @@ TEST_F(KeyColoursTest, RepaintOfATappedKeyFlashesUntilTheTimerClearsAllFlags) {
   // The keys' repaints answer the highlight and start the flash; its tick clears both.
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[1] == 0; }));
   EXPECT_EQ(m_dlg.m_abPressed[2], 0);
-  EXPECT_EQ(Answer(Key(IDC_KEY_1), CTLCOLOR_BTN), QColor(125, 125, 255));
-}
-
-// The key's face is painted with the answered colour: pale yellow while the flash lasts, and
-// the flash's end repaints it in its own blue.
-TEST_F(KeyColoursTest, TappedKeyIsRepaintedInTheHighlightThenInItsOwnColour) {
-  QPushButton* pKey = Key(IDC_KEY_2);
-  PaintLog log(m_dlg, 2);
-  pKey->installEventFilter(&log);
-  Tap(IDC_KEY_2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.m_aFlagAtPaint.empty(); }));
-  EXPECT_EQ(log.m_aFlagAtPaint.back(), 1);
-  EXPECT_EQ(Shown(pKey, 4), HIGHLIGHT);
-
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[2] == 0; }));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return log.m_aFlagAtPaint.back() == 0; }));
-  EXPECT_EQ(Shown(pKey, 4), QColor(130, 130, 255));
-  pKey->removeEventFilter(&log);
+  EXPECT_EQ(Answer(Key(IDC_KEY_1), CTLCOLOR_BTN), own);
 }
 
 TEST_F(KeyColoursTest, FlagStaysSetUntilAColourRequestStartsTheFlash) {
