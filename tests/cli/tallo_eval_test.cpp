@@ -130,11 +130,35 @@ TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
   EXPECT_EQ(run.nStatus, 1);
 }
 
+// Lines are counted across the whole input, however it is split for reading and answering:
+// the blocks read and the parts answered side by side.
+TEST(TalloEval, InvalidUtf8IsNamedByItsLineInALargeInput) {
+  std::string input;
+  for (int n = 1; n <= 30000; ++n) input += "1+1\n";
+  input += "\xff\n";  // line 30001
+  while (input.size() < (3u << 20)) input += "2*3\n";
+  const std::size_t nLastLine =
+      static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
+  input += "\xc0\xaf\n";
+  const CRun run = RunEval({}, input);
+  EXPECT_EQ(run.nStatus, 1);
+  EXPECT_EQ(run.strErr, "tallo-eval: line 30001: not valid UTF-8\ntallo-eval: line " +
+                            std::to_string(nLastLine) + ": not valid UTF-8\n");
+  EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), nLastLine);
+}
+
 TEST(TalloEval, DefinesComeInTheOrderGiven) {
   EXPECT_EQ(RunEval({"--define", "r=2*h", "--define=h=3", "r+1"}).strOut, "7\n");
   EXPECT_EQ(RunEval({"--define", "x=-5", "--", "x^2", "(x)^2"}).strOut, "-25\n25\n");
   EXPECT_EQ(RunEval({"--define", "e==3", "e"}).strOut, "Error\n");  // the value is "=3"
   EXPECT_EQ(RunEval({"--define", "\xcf\x80=3.14159", "2*\xcf\x80"}).strOut, "6.28318\n");
+}
+
+// A value put in place of a name joins what stands beside it: with a = x, "a1" holds the
+// name x1 after one pass, which the next pass replaces.
+TEST(TalloEval, AReplacedValueMakesANameWithItsNeighbours) {
+  EXPECT_EQ(RunEval({"--define", "a=x", "--define", "x1=5", "a1", "2*a1", "(a1)^2"}).strOut,
+            "5\n10\n25\n");
 }
 
 TEST(TalloEval, ResultsDoNotDependOnTheLocale) {
