@@ -130,21 +130,25 @@ TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
   EXPECT_EQ(run.nStatus, 1);
 }
 
-// Lines are counted across the whole input, however it is split for reading and answering:
-// the blocks read and the parts answered side by side.
+// Lines are counted across the whole input, however it is split for reading and answering
+// (blocks read, and parts of a block answered side by side): each line that is not valid
+// UTF-8 is named by its own number.
 TEST(TalloEval, InvalidUtf8IsNamedByItsLineInALargeInput) {
-  std::string input;
-  for (int n = 1; n <= 30000; ++n) input += "1+1\n";
-  input += "\xff\n";  // line 30001
-  while (input.size() < (3u << 20)) input += "2*3\n";
-  const std::size_t nLastLine =
-      static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
-  input += "\xc0\xaf\n";
-  const CRun run = RunEval({}, input);
-  EXPECT_EQ(run.nStatus, 1);
-  EXPECT_EQ(run.strErr, "tallo-eval: line 30001: not valid UTF-8\ntallo-eval: line " +
-                            std::to_string(nLastLine) + ": not valid UTF-8\n");
-  EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), nLastLine);
+  for (const int nLines : {30001, 750000}) {
+    std::string input, strExpected;
+    for (int n = 1; n <= nLines; ++n) {
+      if (n == 30001 || n % 100000 == 0) {
+        input += "\xff\n";
+        strExpected += "tallo-eval: line " + std::to_string(n) + ": not valid UTF-8\n";
+      } else {
+        input += "1+1\n";
+      }
+    }
+    const CRun run = RunEval({}, input);
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, strExpected) << nLines << " lines";
+    EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), nLines);
+  }
 }
 
 TEST(TalloEval, DefinesComeInTheOrderGiven) {
