@@ -89,6 +89,21 @@ TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
   EXPECT_TRUE(fs::is_directory(m_dir / ".old.tallo-abcdefgh"));
 }
 
+// A shared directory may hold another user's leftover temporary file: it is theirs to remove.
+TEST_F(TextFileTest, ReplaceLeavesAnotherUsersTemporaryFilesAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const fs::path theirs = m_dir / ".symbols.txt.tallo-abcdefgh";
+  const fs::path ours = m_dir / ".symbols.txt.tallo-ijklmnop";
+  for (const fs::path& path : {theirs, ours}) {
+    WriteBytes(path, "x");
+    SetAge(path, std::chrono::hours(1));
+  }
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "symbols.txt", Bytes("x"))));
+  EXPECT_TRUE(fs::exists(theirs));
+  EXPECT_FALSE(fs::exists(ours));
+}
+
 TEST_F(TextFileTest, ReplaceCreatesMissingDirectoriesForTheUserOnlyWhenAsked) {
   const fs::path path = m_dir / "data" / "tallo" / "symbols.txt";
   EXPECT_EQ(ReplaceFile(path, Bytes("x")), std::errc::no_such_file_or_directory);
