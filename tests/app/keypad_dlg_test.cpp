@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include "res/keypad_template.h"
 #include "tests/app/keypad_fixture.h"
@@ -96,6 +97,22 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
   // Never smaller than designed.
   m_dlg.resize(sizeDesigned / 2);
   EXPECT_EQ(m_dlg.size(), sizeDesigned);
+}
+
+// However the window is stretched, the longest captions stay within their keys.
+TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
+  const QSize sizeDesigned = m_dlg.size();
+  for (const QSize size :
+       {sizeDesigned, QSize(sizeDesigned.width(), sizeDesigned.height() * 3),
+        QSize(sizeDesigned.width() * 3, sizeDesigned.height()), sizeDesigned * 2}) {
+    m_dlg.resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
+    for (const int nId : {IDC_KEY_SAVE, IDC_KEY_LOAD, IDC_KEY_SYMBOL}) {
+      QPushButton* pKey = Key(nId);
+      EXPECT_LE(QFontMetrics(pKey->font()).horizontalAdvance(pKey->text()), pKey->width())
+          << pKey->text().toStdString() << " in " << size.width() << " x " << size.height();
+    }
+  }
 }
 
 TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessTheExpressionIsTooLong) {
