@@ -24,7 +24,7 @@ const QBrush& CKeypadDlg::OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor
   }
   for (int i = 0; i < KEY_COUNT; ++i) {
     const KeypadKey& key = KEYPAD[i];
-    if ((this->*key.pWrapper).GetWidget() != pWnd) continue;
+    if (m_aKeys[i].GetWidget() != pWnd) continue;
     if (key.nFlag != NO_FLAG && m_abPressed[key.nFlag] == 1) {
       SetTimer(IDT_FLASH, FLASH_MS);
       return Brush(HIGHLIGHT_BRUSH, HIGHLIGHT);
@@ -39,7 +39,7 @@ void CKeypadDlg::OnTimer(unsigned nIdEvent) {
     KillTimer(IDT_FLASH);
     for (const KeypadKey& key : KEYPAD) {
       if (key.nFlag == NO_FLAG || m_abPressed[key.nFlag] != 1) continue;
-      ClearDefaultButtonStyle(this->*key.pWrapper);
+      ClearDefaultButtonStyle(KeyButton(key));
       m_abPressed[key.nFlag] = 0;
     }
   } else if (nIdEvent == IDT_FOCUS && IsForeground()) {
@@ -47,8 +47,8 @@ void CKeypadDlg::OnTimer(unsigned nIdEvent) {
     QWidget* pFocus = GetFocus();
     if (pFocus != m_editExpression.GetWidget()) m_editExpression.SetFocus();
     for (const KeypadKey& key : KEYPAD) {
-      if (key.nFlag != NO_FLAG && (this->*key.pWrapper).GetWidget() == pFocus) {
-        ClearDefaultButtonStyle(this->*key.pWrapper);
+      if (key.nFlag != NO_FLAG && KeyButton(key).GetWidget() == pFocus) {
+        ClearDefaultButtonStyle(KeyButton(key));
       }
     }
   }

@@ -2,19 +2,12 @@
 #include <vector>
 
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
+#include "app/symbols_dlg.h"
 #include "evaluator/evaluator.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "symbols/symbol_table.h"
-#include "symbols/symbols_dlg.h"
-
-namespace {
-
-std::u16string_view View(const QString& str) {
-  return {reinterpret_cast<const char16_t*>(str.utf16()), static_cast<std::size_t>(str.size())};
-}
-
-}  // namespace
 
 // The character is posted, so the field takes it after the command, as if typed; the
 // unchanged texts written back leave the caret and selection where they were.
@@ -27,7 +20,7 @@ void CKeypadDlg::InsertKeyChar(char16_t ch) {
 
 void CKeypadDlg::EndKeyCommand(const KeypadKey& key) {
   m_editExpression.SetFocus();
-  ClearDefaultButtonStyle(this->*key.pWrapper);
+  ClearDefaultButtonStyle(KeyButton(key));
   if (key.nFlag != NO_FLAG) m_abPressed[key.nFlag] = 1;
 }
 

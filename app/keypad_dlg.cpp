@@ -1,19 +1,16 @@
-// The main dialog: its controls, the data exchange, initialisation and the command map.
+// The main dialog: its controls, the data exchange, initialisation and the way of a click
+// to its key's command.
 #include "app/keypad_dlg.h"
 
-#include <filesystem>
-
-#include <QFile>
 #include <QKeyEvent>
 
+#include "app/qt_bridge.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/keypad_template.h"
 #include "res/resource_ids.h"
-#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
-#include "symbols/text_file.h"
 
 namespace {
 
@@ -31,8 +28,6 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
 
-QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
-
 }  // namespace
 
 CKeypadDlg::CKeypadDlg(QWidget* pParent)
@@ -46,7 +41,7 @@ void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   pDX->BindControl(IDC_RESULT, m_staticResult);
   for (const KeypadKey& key : KEYPAD) {
-    pDX->BindControl(key.nId, this->*key.pWrapper);
+    pDX->BindControl(key.nId, KeyButton(key));
   }
   pDX->BindControl(IDC_EXPRESSION, m_editExpression);
   pDX->ExchangeText(IDC_EXPRESSION, m_strExpression);
@@ -61,21 +56,19 @@ bool CKeypadDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);  // one icon carries both the big and the small image
   CenterWindow();
   // Plain push buttons all: a key that took the default look when focused would keep it.
-  for (const KeypadKey& key : KEYPAD) (this->*key.pWrapper).SetButtonStyle(0, true);
+  for (CButton& button : m_aKeys) button.SetButtonStyle(0, true);
   m_abPressed.fill(0);
-  const TalloFiles files =
-      FindTalloFiles(ProgramDirectory(QFile::encodeName(GetModuleFileName()).toStdString()));
+  const TalloFiles files = RunningProgramFiles();
   m_strSymbolsPath = FromPath(files.symbolsPath);
   m_strHelpPath = FromPath(files.helpPath);
   // A missing symbols file is silent; one that is there but cannot be read is told.
-  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
-  if (error && !IsMissingFile(error)) {
+  if (const std::error_code error = LoadUserSymbols(files)) {
     MessageBox(this,
                QStringLiteral("Cannot read the symbols file %1: %2.")
                    .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
   }
   for (const KeypadKey& key : KEYPAD) {
-    (this->*key.pWrapper).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
+    KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
   m_editExpression.SetAccessibleName(QStringLiteral("expression"));
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
@@ -87,12 +80,6 @@ bool CKeypadDlg::OnInitDialog() {
   return true;
 }
 
-// The dialog's wiring. Every key of the keypad goes to its row of the keypad table.
-const MessageMapEntry CKeypadDlg::MESSAGE_MAP[] = {
-    {IDC_KEY_SAVE, IDC_KEY_EQUALS, BN_CLICKED, &CKeypadDlg::OnKey},
-    {IDC_EXPRESSION, EN_CHANGE, &CKeypadDlg::OnChangeExpression},
-};
-
 std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
 
 void CKeypadDlg::OnKey(int nId) {
@@ -103,8 +90,6 @@ void CKeypadDlg::OnKey(int nId) {
     }
   }
 }
-
-void CKeypadDlg::OnChangeExpression() {}
 
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.

@@ -49,15 +49,15 @@ class CKeypadDlg : public CDialog {
   void InsertKeyChar(char16_t ch);
 
   static const std::array<KeypadKey, KEY_COUNT> KEYPAD;
+  // The wrapper of a row of KEYPAD.
+  CButton& KeyButton(const KeypadKey& key) { return m_aKeys[&key - KEYPAD.data()]; }
 
   std::array<std::uint8_t, FLAG_COUNT> m_abPressed{};
   QString m_strHelpPath;
   QString m_strSymbolsPath;
   CStatic m_staticResult;
-  CButton m_buttonSymbol, m_buttonMinus, m_buttonSave, m_buttonSquare, m_buttonPower, m_buttonPi,
-      m_buttonMultiply, m_buttonLoad, m_buttonHelp, m_buttonEquals, m_buttonPoint, m_buttonDivide,
-      m_buttonDel, m_buttonClear, m_buttonClose, m_buttonOpen, m_buttonPlus, m_button9, m_button8,
-      m_button7, m_button0, m_button6, m_button5, m_button4, m_button3, m_button2, m_button1;
+  // The key wrappers, one per row of KEYPAD, in its order.
+  std::array<CButton, KEY_COUNT> m_aKeys;
   CEdit m_editExpression;
   QString m_strExpression;
   QString m_strResult;
@@ -68,9 +68,8 @@ class CKeypadDlg : public CDialog {
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
-  static const MessageMapEntry MESSAGE_MAP[];
+  static const std::array<MessageMapEntry, KEY_COUNT> MESSAGE_MAP;
   void OnKey(int nId);
-  void OnChangeExpression();
   bool TypedTextFits(const QString& strTyped);
   bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);

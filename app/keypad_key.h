@@ -3,7 +3,6 @@
 
 #include <QRgb>
 
-class CButton;
 class CKeypadDlg;
 
 // Index into CKeypadDlg::m_abPressed; the "?" key has none.
@@ -15,7 +14,6 @@ struct KeypadKey {
   int nFlag;
   QRgb colour;
   void (CKeypadDlg::*pfnCommand)(const KeypadKey& key);
-  CButton CKeypadDlg::*pWrapper;
   const char16_t* pszTyped;  // what a typing key types, else nullptr
   const char* pszAccessibleName;
 };

@@ -1,52 +1,54 @@
 // The keypad table: one row per key, in the order in which the flash ends (flagged keys
-// first, "?" last). The colours are the keys' own; the highlight is in key_colours.cpp.
+// first, "?" last), and the wiring that it makes of them: a click on a key runs its row's
+// command. The colours are the keys' own; the highlight is in key_colours.cpp.
 #include "app/keypad_dlg.h"
+
+#include <utility>
+
 #include "res/resource_ids.h"
 
 using D = CKeypadDlg;
 
 const std::array<KeypadKey, KEY_COUNT> CKeypadDlg::KEYPAD{{
-    {1011, u"1", 1, qRgb(125, 125, 255), &D::OnButtonType, &D::m_button1, u"1", "one"},
-    {1012, u"2", 2, qRgb(130, 130, 255), &D::OnButtonType, &D::m_button2, u"2", "two"},
-    {1013, u"3", 3, qRgb(135, 135, 255), &D::OnButtonType, &D::m_button3, u"3", "three"},
-    {1014, u"4", 4, qRgb(140, 140, 255), &D::OnButtonType, &D::m_button4, u"4", "four"},
-    {1015, u"5", 5, qRgb(145, 145, 255), &D::OnButtonType, &D::m_button5, u"5", "five"},
-    {1016, u"6", 6, qRgb(150, 150, 255), &D::OnButtonType, &D::m_button6, u"6", "six"},
-    {1017, u"7", 7, qRgb(155, 155, 255), &D::OnButtonType, &D::m_button7, u"7", "seven"},
-    {1018, u"8", 8, qRgb(160, 160, 255), &D::OnButtonType, &D::m_button8, u"8", "eight"},
-    {1019, u"9", 9, qRgb(165, 165, 255), &D::OnButtonType, &D::m_button9, u"9", "nine"},
-    {IDC_KEY_0, u"0", 0, qRgb(170, 170, 255), &D::OnButtonType, &D::m_button0, u"0", "zero"},
-    {IDC_KEY_POINT, u".", 10, qRgb(175, 175, 255), &D::OnButtonType, &D::m_buttonPoint, u".",
-     "decimal point"},
-    {IDC_KEY_PI, u"pi", 11, qRgb(180, 189, 255), &D::OnButtonType, &D::m_buttonPi, u"3.14159265359",
-     "pi"},
-    {IDC_KEY_PLUS, u"+", 12, qRgb(140, 140, 88), &D::OnButtonType, &D::m_buttonPlus, u"+", "plus"},
-    {IDC_KEY_MINUS, u"-", 13, qRgb(160, 160, 88), &D::OnButtonType, &D::m_buttonMinus, u"-",
-     "minus"},
-    {IDC_KEY_MULTIPLY, u"*", 14, qRgb(180, 180, 88), &D::OnButtonType, &D::m_buttonMultiply, u"*",
-     "multiply"},
-    {IDC_KEY_DIVIDE, u"/", 15, qRgb(200, 200, 88), &D::OnButtonType, &D::m_buttonDivide, u"/",
-     "divide"},
-    {IDC_KEY_POWER, u"^", 16, qRgb(210, 163, 111), &D::OnButtonType, &D::m_buttonPower, u"^",
-     "power"},
-    {IDC_KEY_SQUARE, u"^2", 17, qRgb(200, 153, 111), &D::OnButtonType, &D::m_buttonSquare, u"^2",
-     "square"},
-    {IDC_KEY_DEL, u"Del", 18, qRgb(220, 173, 111), &D::OnButtonDel, &D::m_buttonDel, nullptr,
-     "delete"},
-    {IDC_KEY_CLEAR, u"C", 19, qRgb(230, 183, 111), &D::OnButtonClear, &D::m_buttonClear, nullptr,
-     "clear"},
-    {IDC_KEY_OPEN, u"(", 20, qRgb(180, 133, 111), &D::OnButtonType, &D::m_buttonOpen, u"(",
-     "open parenthesis"},
-    {IDC_KEY_CLOSE, u")", 21, qRgb(190, 143, 111), &D::OnButtonType, &D::m_buttonClose, u")",
-     "close parenthesis"},
-    {IDC_KEY_EQUALS, u"=", 22, qRgb(237, 190, 111), &D::OnButtonEquals, &D::m_buttonEquals, nullptr,
-     "equals"},
-    {IDC_KEY_SAVE, u"Save", 23, qRgb(126, 108, 168), &D::OnButtonSave, &D::m_buttonSave, nullptr,
-     "save"},
-    {IDC_KEY_LOAD, u"Load", 24, qRgb(134, 116, 168), &D::OnButtonLoad, &D::m_buttonLoad, nullptr,
-     "load"},
-    {IDC_KEY_SYMBOL, u"Symbol", 25, qRgb(149, 131, 168), &D::OnButtonSymbol, &D::m_buttonSymbol,
-     nullptr, "symbols"},
-    {IDC_KEY_HELP, u"?", NO_FLAG, qRgb(245, 198, 111), &D::OnButtonHelp, &D::m_buttonHelp, nullptr,
-     "help"},
+    {IDC_KEY_1, u"1", 1, qRgb(125, 125, 255), &D::OnButtonType, u"1", "one"},
+    {IDC_KEY_2, u"2", 2, qRgb(130, 130, 255), &D::OnButtonType, u"2", "two"},
+    {IDC_KEY_3, u"3", 3, qRgb(135, 135, 255), &D::OnButtonType, u"3", "three"},
+    {IDC_KEY_4, u"4", 4, qRgb(140, 140, 255), &D::OnButtonType, u"4", "four"},
+    {IDC_KEY_5, u"5", 5, qRgb(145, 145, 255), &D::OnButtonType, u"5", "five"},
+    {IDC_KEY_6, u"6", 6, qRgb(150, 150, 255), &D::OnButtonType, u"6", "six"},
+    {IDC_KEY_7, u"7", 7, qRgb(155, 155, 255), &D::OnButtonType, u"7", "seven"},
+    {IDC_KEY_8, u"8", 8, qRgb(160, 160, 255), &D::OnButtonType, u"8", "eight"},
+    {IDC_KEY_9, u"9", 9, qRgb(165, 165, 255), &D::OnButtonType, u"9", "nine"},
+    {IDC_KEY_0, u"0", 0, qRgb(170, 170, 255), &D::OnButtonType, u"0", "zero"},
+    {IDC_KEY_POINT, u".", 10, qRgb(175, 175, 255), &D::OnButtonType, u".", "decimal point"},
+    {IDC_KEY_PI, u"pi", 11, qRgb(180, 189, 255), &D::OnButtonType, u"3.14159265359", "pi"},
+    {IDC_KEY_PLUS, u"+", 12, qRgb(140, 140, 88), &D::OnButtonType, u"+", "plus"},
+    {IDC_KEY_MINUS, u"-", 13, qRgb(160, 160, 88), &D::OnButtonType, u"-", "minus"},
+    {IDC_KEY_MULTIPLY, u"*", 14, qRgb(180, 180, 88), &D::OnButtonType, u"*", "multiply"},
+    {IDC_KEY_DIVIDE, u"/", 15, qRgb(200, 200, 88), &D::OnButtonType, u"/", "divide"},
+    {IDC_KEY_POWER, u"^", 16, qRgb(210, 163, 111), &D::OnButtonType, u"^", "power"},
+    {IDC_KEY_SQUARE, u"^2", 17, qRgb(200, 153, 111), &D::OnButtonType, u"^2", "square"},
+    {IDC_KEY_DEL, u"Del", 18, qRgb(220, 173, 111), &D::OnButtonDel, nullptr, "delete"},
+    {IDC_KEY_CLEAR, u"C", 19, qRgb(230, 183, 111), &D::OnButtonClear, nullptr, "clear"},
+    {IDC_KEY_OPEN, u"(", 20, qRgb(180, 133, 111), &D::OnButtonType, u"(", "open parenthesis"},
+    {IDC_KEY_CLOSE, u")", 21, qRgb(190, 143, 111), &D::OnButtonType, u")", "close parenthesis"},
+    {IDC_KEY_EQUALS, u"=", 22, qRgb(237, 190, 111), &D::OnButtonEquals, nullptr, "equals"},
+    {IDC_KEY_SAVE, u"Save", 23, qRgb(126, 108, 168), &D::OnButtonSave, nullptr, "save"},
+    {IDC_KEY_LOAD, u"Load", 24, qRgb(134, 116, 168), &D::OnButtonLoad, nullptr, "load"},
+    {IDC_KEY_SYMBOL, u"Symbol", 25, qRgb(149, 131, 168), &D::OnButtonSymbol, nullptr, "symbols"},
+    {IDC_KEY_HELP, u"?", NO_FLAG, qRgb(245, 198, 111), &D::OnButtonHelp, nullptr, "help"},
 }};
+
+namespace {
+
+// One entry per row of the table, each leading the key's click to pfnOnKey.
+template <std::size_t... I>
+std::array<MessageMapEntry, KEY_COUNT> KeyClicks(void (CKeypadDlg::*pfnOnKey)(int nId),
+                                                 std::index_sequence<I...>) {
+  return {MessageMapEntry(D::KEYPAD[I].nId, D::KEYPAD[I].nId, BN_CLICKED, pfnOnKey)...};
+}
+
+}  // namespace
+
+const std::array<MessageMapEntry, KEY_COUNT> CKeypadDlg::MESSAGE_MAP =
+    KeyClicks(&D::OnKey, std::make_index_sequence<KEY_COUNT>());

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-7}
-corpus=${2:-../shared/corpus}
+corpus=${2:-build/corpus}
 eval_bin=build/bin/tallo-eval
 [[ -x $eval_bin ]] || scripts/build >/dev/null
 command -v bc >/dev/null || { echo "bc is not installed (apt-get install bc)"; exit 2; }

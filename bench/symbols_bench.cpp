@@ -41,7 +41,7 @@ class CScratchDir {
 void BM_LoadFullTable(benchmark::State& state) {
   CScratchDir dir(std::filesystem::temp_directory_path());
   FillFullTable();
-  if (!dir.Ok() || !SaveSymbols(dir.File())) return state.SkipWithError("cannot write the file");
+  if (!dir.Ok() || SaveSymbols(dir.File())) return state.SkipWithError("cannot write the file");
   for (auto _ : state) {
     LoadSymbols(dir.File());
     benchmark::DoNotOptimize(g_nSymbols);
@@ -55,7 +55,7 @@ void SaveFullTable(benchmark::State& state, const std::filesystem::path& base) {
   FillFullTable();
   if (!dir.Ok()) return state.SkipWithError("cannot make a directory");
   for (auto _ : state) {
-    if (!SaveSymbols(dir.File())) return state.SkipWithError("save failed");
+    if (SaveSymbols(dir.File())) return state.SkipWithError("save failed");
   }
 }
 

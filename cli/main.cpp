@@ -2,7 +2,7 @@
 //
 // Each EXPR argument, or else each line of standard input, is one expression; for
 // each it prints one line, exactly what the window's result line would show. The
-// symbols come from the user's symbols file (symbols/program_files.h tells where; or
+// symbols come from the user's symbols file (files/program_files.h tells where; or
 // --symbols FILE), then from --define options, in the order given. With --trace,
 // every step of the text rules goes to standard error.
 #include <unistd.h>
@@ -26,9 +26,7 @@
 
 #include "cli/utf8.h"
 #include "evaluator/evaluator.h"
-#include "symbols/program_files.h"
 #include "symbols/symbol_table.h"
-#include "symbols/text_file.h"
 
 namespace {
 
@@ -489,17 +487,14 @@ std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) 
 // (bUnread). A --symbols FILE that cannot be read ends the program: the status is returned.
 std::optional<int> LoadStartSymbols(const COptions& options, bool& bUnread) {
   std::filesystem::path symbolsPath = options.symbolsPath;
-  if (!options.bSymbolsGiven) {
-    const auto program = RunningProgramFile();
-    if (!program.empty()) symbolsPath = FindTalloFiles(ProgramDirectory(program)).symbolsLoadPath;
-  }
-  if (!symbolsPath.empty()) {
-    const std::error_code error = LoadSymbols(symbolsPath);
-    if (error && (options.bSymbolsGiven || !IsMissingFile(error))) {
-      Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
-      if (options.bSymbolsGiven) return 2;
-      bUnread = true;
-    }
+  TalloFiles files;
+  if (!options.bSymbolsGiven) files = RunningProgramFiles();
+  if (const std::error_code error =
+          options.bSymbolsGiven ? LoadSymbols(symbolsPath) : LoadUserSymbols(files)) {
+    if (!options.bSymbolsGiven) symbolsPath = files.symbolsLoadPath;
+    Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
+    if (options.bSymbolsGiven) return 2;
+    bUnread = true;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 inline constexpr std::size_t EXPRESSION_FILE_MAX_UNITS = 1024;
@@ -20,8 +21,9 @@ std::vector<unsigned char> ExpressionFileBytes(std::u16string_view text);
 std::u16string ExpressionFileText(std::span<const unsigned char> bytes);
 
 // Writes the text to the file through ReplaceFile: the former file stays whole until
-// the new one is complete. False when anything fails.
-bool SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text);
+// the new one is complete. The reason when anything fails.
+std::error_code SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text);
 
-// The file's text; false when it cannot be opened or read.
-bool LoadExpressionFile(const std::filesystem::path& path, std::u16string& text);
+// Reads the file's text into text; the reason, leaving text as it was, when the file
+// cannot be opened or read.
+std::error_code LoadExpressionFile(const std::filesystem::path& path, std::u16string& text);

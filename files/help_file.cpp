@@ -4,23 +4,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
+#include "files/utf16le.h"
 
 std::u16string HelpFileText(std::span<const unsigned char> bytes) {
-  const std::size_t nUnits = std::min(bytes.size() / 2, HELP_FILE_MAX_UNITS + 1);
-  std::u16string text;
-  text.reserve(nUnits);
-  for (std::size_t i = 1; i < nUnits; ++i) {
-    const auto c = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    if (c == 0) break;
-    text.push_back(c);
-  }
-  return text;
+  // The first unit is taken to be the mark, whatever it holds.
+  constexpr std::size_t MARK_BYTES = sizeof UTF16LE_MARK;
+  if (bytes.size() < MARK_BYTES) return {};
+  bytes = bytes.subspan(MARK_BYTES, std::min(bytes.size() - MARK_BYTES, 2 * HELP_FILE_MAX_UNITS));
+  return Utf16LeText(bytes, LoneByte::Dropped);
 }
 
-bool ReadHelpFile(const std::filesystem::path& path, std::u16string& text) {
+std::error_code ReadHelpFile(const std::filesystem::path& path, std::u16string& text) {
   std::vector<unsigned char> bytes;
-  if (ReadFileBytes(path, 2 * (HELP_FILE_MAX_UNITS + 1), bytes)) return false;
+  if (const std::error_code error = ReadFileBytes(path, 2 * (HELP_FILE_MAX_UNITS + 1), bytes))
+    return error;
   text = HelpFileText(bytes);
-  return true;
+  return {};
 }

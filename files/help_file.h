@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 
 inline constexpr std::size_t HELP_FILE_MAX_UNITS = 2047;
 
 // The text that a help file of these bytes holds.
 std::u16string HelpFileText(std::span<const unsigned char> bytes);
 
-// The help file's text, read whole; false when it cannot be opened or read.
-bool ReadHelpFile(const std::filesystem::path& path, std::u16string& text);
+// Reads the help file's text, as much as the viewer shows, into text; the reason, leaving
+// text as it was, when the file cannot be opened or read.
+std::error_code ReadHelpFile(const std::filesystem::path& path, std::u16string& text);

@@ -12,8 +12,8 @@
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
 //     from the keyboard is cut to it; one from the menu or a drop that would pass it is
 //     refused whole); Return types nothing
-//   - the list view and a dialog's own scroll bar are in list_view_widget.h and
-//     scroll_bar_widget.h
+//   - the list view and a dialog's own scroll bar are in internal/list_view_widget.h and
+//     internal/scroll_bar_widget.h
 //   - SetEditLimit: the limit of either edit; ControlId: the id a control was created with
 //   - StopOnControl: stops the program with a message that names the dialog and the control
 // Does not offer: icons, check boxes or combo boxes.

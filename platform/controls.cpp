@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/control_widgets.h"
-#include "platform/list_view_widget.h"
+#include "platform/internal/list_view_widget.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/control_widgets.h"
 #include "platform/data_exchange.h"
-#include "platform/list_view_widget.h"
+#include "platform/internal/list_view_widget.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 

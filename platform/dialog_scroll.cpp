@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QWheelEvent>
 
-#include "platform/scroll_bar_widget.h"
+#include "platform/internal/scroll_bar_widget.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The list view: a report view whose rows a tap marks, and whose taps reach its dialog.
-#include "platform/list_view_widget.h"
+#include "platform/internal/list_view_widget.h"
 
 #include <algorithm>
 

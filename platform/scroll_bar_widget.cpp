@@ -1,5 +1,5 @@
 // A dialog's own scroll bar: what the user does with it becomes scroll codes for the dialog.
-#include "platform/scroll_bar_widget.h"
+#include "platform/internal/scroll_bar_widget.h"
 
 #include "platform/dialog.h"
 

@@ -12,7 +12,6 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
-const QString* g_pProgramFile = nullptr;  // set by a CScopedProgramFile
 
 bool IsSet(const char* pszName) {
   const char* pszValue = std::getenv(pszName);
@@ -78,17 +77,6 @@ int RunWinApp(int argc, char** argv) {
   if (!g_pApp || !g_pApp->InitInstance()) return 0;
   return QApplication::exec();
 }
-
-QString GetModuleFileName() {
-  return g_pProgramFile ? *g_pProgramFile : QCoreApplication::applicationFilePath();
-}
-
-CScopedProgramFile::CScopedProgramFile(const QString& strPath)
-    : m_pPrevious(g_pProgramFile), m_strPath(strPath) {
-  g_pProgramFile = &m_strPath;
-}
-
-CScopedProgramFile::~CScopedProgramFile() { g_pProgramFile = m_pPrevious; }
 
 QIcon LoadIcon(int nId) {
   QIcon icon;

@@ -6,16 +6,12 @@
 //   - RunWinApp: start the toolkit (Fusion style), call InitInstance once, end when it
 //     returns false; a display that is unset or does not answer gives one line on stderr
 //     and exit code 1, never an abort
-//   - GetModuleFileName: the full path of the running program file
-//   - CScopedProgramFile: while it lives, GetModuleFileName answers another path (tests put
-//     the program in a temporary directory so that they never touch the build tree)
 //   - LoadIcon: an icon of the program's resources by id (its 16 and 32 pixel images)
 // Does not offer: a message loop of the application's own (InitInstance runs the main
 // window), command-line parsing, or more than one application object at a time.
 #pragma once
 
 #include <QIcon>
-#include <QString>
 
 class QWidget;
 
@@ -36,19 +32,5 @@ class CWinApp {
 QWidget* GetMainWnd();
 
 int RunWinApp(int argc, char** argv);
-
-QString GetModuleFileName();
-
-class CScopedProgramFile {
- public:
-  explicit CScopedProgramFile(const QString& strPath);
-  ~CScopedProgramFile();
-  CScopedProgramFile(const CScopedProgramFile&) = delete;
-  CScopedProgramFile& operator=(const CScopedProgramFile&) = delete;
-
- private:
-  const QString* m_pPrevious;
-  QString m_strPath;
-};
 
 QIcon LoadIcon(int nId);

@@ -1,13 +1,15 @@
 // The symbol table and its file: the operations on the static table, the loader's
 // line rules, and the file's bytes. The file itself is read and replaced through
-// text_file.h.
+// files/text_file.h.
 #include "symbols/symbol_table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
+#include "files/utf16le.h"
 
 SymbolRecord g_aSymbols[MAX_SYMBOLS];
 std::uint32_t g_nSymbols = 0;
@@ -41,10 +43,7 @@ class CUnitReader {
 
   bool AtEnd() const { return m_nPos == m_nUnits; }
 
-  char16_t Next() {
-    const unsigned char* p = m_pBytes + 2 * m_nPos++;
-    return static_cast<char16_t>(p[0] | (p[1] << 8));
-  }
+  char16_t Next() { return Utf16LeUnit(m_pBytes + 2 * m_nPos++); }
 
  private:
   const unsigned char* m_pBytes;
@@ -86,13 +85,6 @@ class CLineBuffer {
   std::size_t m_nLen = 0;
 };
 
-void AppendUnits(unsigned char*& p, std::u16string_view text) {
-  for (const char16_t c : text) {
-    *p++ = static_cast<unsigned char>(c & 0xFF);
-    *p++ = static_cast<unsigned char>(c >> 8);
-  }
-}
-
 // The whole file for the current table, in one buffer.
 std::vector<unsigned char> BuildFileBytes() {
   static constexpr std::u16string_view CRLF = u"\r\n";
@@ -102,15 +94,13 @@ std::vector<unsigned char> BuildFileBytes() {
     nUnits += FieldText(record.szName).size() + FieldText(record.szValue).size() +
               FieldText(record.szDescription).size() + 3 * CRLF.size();
   }
-  std::vector<unsigned char> bytes(2 * nUnits);
-  unsigned char* p = bytes.data();
-  *p++ = 0xFF;
-  *p++ = 0xFE;
+  std::vector<unsigned char> bytes(std::begin(UTF16LE_MARK), std::end(UTF16LE_MARK));
+  bytes.reserve(2 * nUnits);
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
     const SymbolRecord& record = g_aSymbols[i];
     for (const auto* szField : {&record.szName, &record.szValue, &record.szDescription}) {
-      AppendUnits(p, FieldText(*szField));
-      AppendUnits(p, CRLF);
+      AppendUtf16Le(FieldText(*szField), bytes);
+      AppendUtf16Le(CRLF, bytes);
     }
   }
   return bytes;
@@ -162,8 +152,17 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
   return {};
 }
 
+std::error_code LoadUserSymbols(const TalloFiles& files) {
+  if (files.symbolsLoadPath.empty()) {
+    g_nSymbols = 0;
+    return {};
+  }
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  return IsMissingFile(error) ? std::error_code() : error;
+}
+
 // The user's data directory may not exist yet: the first save creates it.
-bool SaveSymbols(const std::filesystem::path& path) {
+std::error_code SaveSymbols(const std::filesystem::path& path) {
   return ReplaceFile(path, BuildFileBytes(), true);
 }
 

@@ -4,7 +4,7 @@
 // at most SYMBOL_FIELD_LEN - 1 units. Records keep the order in which they were
 // loaded or appended. The file beside the program ("symbols.txt") is UTF-16LE:
 // the mark FF FE, then per record its name, value and description, each followed
-// by CR LF. Standard C++ only (the file is read and replaced through text_file.h);
+// by CR LF. Standard C++ only (the file is read and replaced through files/text_file.h);
 // nothing here shows a message.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "evaluator/symbol_text.h"
+#include "files/program_files.h"
 
 inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
 inline constexpr std::uint32_t MAX_SYMBOLS = 1000;
@@ -42,10 +43,15 @@ std::vector<SymbolText> SymbolTexts();
 // unit is dropped unseen (the mark); a trailing lone byte is not a unit.
 std::error_code LoadSymbols(const std::filesystem::path& path);
 
-// Rewrites the whole file from the table with ReplaceFile (text_file.h): the former
+// The user's symbols at a program's start, the same for both programs: LoadSymbols from
+// the file where FindTalloFiles found them (files.symbolsLoadPath), except that a file that
+// is not there, or no file at all, gives an empty table and no error.
+std::error_code LoadUserSymbols(const TalloFiles& files);
+
+// Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are
-// created. False when anything fails.
-bool SaveSymbols(const std::filesystem::path& path);
+// created. The reason when anything fails.
+std::error_code SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).
 bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record);

@@ -1,11 +1,15 @@
-// Files as bytes, for the tests that check file formats byte for byte.
+// Files as bytes, for the tests that check file formats byte for byte, and the outcome
+// of a read or save.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The bytes of the units, low byte first.
 inline std::string Utf16Le(std::u16string_view text) {
@@ -26,4 +30,10 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Success of a read or save; a failure names its reason.
+inline ::testing::AssertionResult Succeeds(std::error_code error) {
+  if (!error) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << error.message();
 }

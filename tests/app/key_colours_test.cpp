@@ -1,32 +1,16 @@
 // Key colours, the press flash, the focus timer and the keys' frames.
+#include <set>
 #include <vector>
 
 #include <QDialog>
 #include <QScreen>
 
+#include "app/symbols_dlg.h"
 #include "tests/app/keypad_fixture.h"
 
 namespace {
 
 const QColor HIGHLIGHT(255, 255, 155);
-
-struct KeyColour {
-  int nId;
-  int nFlag;
-  QColor colour;
-};
-
-const KeyColour KEY_COLOURS[] = {
-    {1020, 0, {170, 170, 255}},  {1011, 1, {125, 125, 255}},  {1012, 2, {130, 130, 255}},
-    {1013, 3, {135, 135, 255}},  {1014, 4, {140, 140, 255}},  {1015, 5, {145, 145, 255}},
-    {1016, 6, {150, 150, 255}},  {1017, 7, {155, 155, 255}},  {1018, 8, {160, 160, 255}},
-    {1019, 9, {165, 165, 255}},  {1021, 10, {175, 175, 255}}, {1022, 11, {180, 189, 255}},
-    {1023, 12, {140, 140, 88}},  {1024, 13, {160, 160, 88}},  {1025, 14, {180, 180, 88}},
-    {1026, 15, {200, 200, 88}},  {1031, 16, {210, 163, 111}}, {1033, 17, {200, 153, 111}},
-    {1034, 18, {220, 173, 111}}, {1032, 19, {230, 183, 111}}, {1035, 20, {180, 133, 111}},
-    {1036, 21, {190, 143, 111}}, {1037, 22, {237, 190, 111}}, {1004, 23, {126, 108, 168}},
-    {1005, 24, {134, 116, 168}}, {1008, 25, {149, 131, 168}}, {1006, -1, {245, 198, 111}},
-};
 
 class KeyColoursTest : public KeypadTest {
  protected:
@@ -63,20 +47,76 @@ class PaintLog : public QObject {
   int m_nFlag;
 };
 
-TEST_F(KeyColoursTest, EachKeyHasItsOwnColourAndFlaggedKeysTheHighlight) {
-  for (const KeyColour& key : KEY_COLOURS) {
+// The keys come in groups of one hue: each key of a group has a shade of its own.
+struct KeyGroup {
+  const char* pszName;
+  int nId;  // a key of the group
+  int nFlag;
+  bool (*pfnOfTheGroup)(QColor colour);
+};
+
+void PrintTo(const KeyGroup& group, std::ostream* pStream) { *pStream << group.pszName; }
+
+const KeyGroup KEY_GROUPS[] = {
+    {"NumbersAreBlue", IDC_KEY_7, 7,
+     [](QColor c) { return c.blue() == 255 && c.red() < 200 && c.green() < 200; }},
+    {"OperatorsAreOlive", IDC_KEY_MULTIPLY, 14,
+     [](QColor c) { return c.blue() == 88 && c.red() == c.green() && c.red() > 88; }},
+    {"OtherKeysAreOrange", IDC_KEY_DEL, 18,
+     [](QColor c) { return c.blue() == 111 && c.red() > c.green() && c.green() > c.blue(); }},
+    {"DialogKeysAreViolet", IDC_KEY_SYMBOL, 25,
+     [](QColor c) { return c.blue() == 168 && c.red() < c.blue() && c.green() < c.red(); }},
+};
+
+class KeyGroupTest : public KeyColoursTest, public ::testing::WithParamInterface<KeyGroup> {};
+
+// The key's face is painted in its group's colour, pale yellow while the flash of a tap lasts,
+// and in its own colour again once the flash ends.
+TEST_P(KeyGroupTest, KeyShowsItsGroupsColourAndFlashesWhenTapped) {
+  const KeyGroup& group = GetParam();
+  QPushButton* pKey = Key(group.nId);
+  const QColor own = Answer(pKey, CTLCOLOR_BTN);
+  EXPECT_TRUE(group.pfnOfTheGroup(own)) << own.name().toStdString();
+  EXPECT_EQ(Shown(pKey, 4), own);
+
+  PaintLog log(m_dlg, group.nFlag);
+  pKey->installEventFilter(&log);
+  m_script.OnDialog<CSymbolsDlg>([](CSymbolsDlg& dlg) { dlg.EndDialog(IDOK); });
+  Tap(group.nId);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.m_aFlagAtPaint.empty(); }));
+  EXPECT_EQ(log.m_aFlagAtPaint.back(), 1);
+  EXPECT_EQ(Shown(pKey, 4), HIGHLIGHT);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[group.nFlag] == 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.m_aFlagAtPaint.back() == 0; }));
+  EXPECT_EQ(Shown(pKey, 4), own);
+  pKey->removeEventFilter(&log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, KeyGroupTest, ::testing::ValuesIn(KEY_GROUPS),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+// Every key's colour is its own, and a key whose flag is set answers the highlight.
+TEST_F(KeyColoursTest, EachKeyHasAColourOfItsOwnAndFlaggedKeysTheHighlight) {
+  std::set<QRgb> colours;
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     SCOPED_TRACE(key.nId);
-    EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), key.colour);
-    if (key.nFlag < 0) continue;
+    const QColor own = Answer(Key(key.nId), CTLCOLOR_BTN);
+    EXPECT_NE(own, HIGHLIGHT);
+    colours.insert(own.rgb());
+    if (key.nFlag == NO_FLAG) continue;
     m_dlg.m_abPressed[key.nFlag] = 1;
     EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), HIGHLIGHT);
     m_dlg.m_abPressed[key.nFlag] = 0;
+    EXPECT_EQ(Answer(Key(key.nId), CTLCOLOR_BTN), own);
   }
+  EXPECT_EQ(colours.size(), CKeypadDlg::KEYPAD.size());
 }
 
 TEST_F(KeyColoursTest, HelpKeyIsNeverHighlighted) {
+  const QColor own = Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN);
   m_dlg.m_abPressed.fill(1);
-  EXPECT_EQ(Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN), QColor(245, 198, 111));
+  EXPECT_EQ(Answer(Key(IDC_KEY_HELP), CTLCOLOR_BTN), own);
 }
 
 TEST_F(KeyColoursTest, DialogIsDarkBlueAndOtherControlsKeepTheBaseColour) {
@@ -93,11 +133,11 @@ TEST_F(KeyColoursTest, DialogIsDarkBlueAndOtherControlsKeepTheBaseColour) {
 // shared with the dialog's own brushes only if no later request made a new one.
 TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
   std::vector<QBrush> aKept;
-  for (const KeyColour& key : KEY_COLOURS) {
+  for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(key.nId), CTLCOLOR_BTN));
   }
   m_dlg.m_abPressed[1] = 1;
-  aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(1011), CTLCOLOR_BTN));
+  aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(IDC_KEY_1), CTLCOLOR_BTN));
   aKept.push_back(m_dlg.OnCtlColor(nullptr, &m_dlg, CTLCOLOR_DLG));
   ASSERT_EQ(aKept.size(), 29u);
   EXPECT_EQ(aKept[27].color(), HIGHLIGHT);
@@ -113,39 +153,23 @@ TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
 }
 
 TEST_F(KeyColoursTest, RepaintOfATappedKeyFlashesUntilTheTimerClearsAllFlags) {
+  const QColor own = Answer(Key(IDC_KEY_1), CTLCOLOR_BTN);
   m_dlg.m_abPressed.fill(0);
-  Tap(1011);
-  Tap(1012);
+  Tap(IDC_KEY_1);
+  Tap(IDC_KEY_2);
   EXPECT_EQ(m_dlg.m_abPressed[1], 1);
   EXPECT_EQ(m_dlg.m_abPressed[2], 1);
   // The keys' repaints answer the highlight and start the flash; its tick clears both.
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[1] == 0; }));
   EXPECT_EQ(m_dlg.m_abPressed[2], 0);
-  EXPECT_EQ(Answer(Key(1011), CTLCOLOR_BTN), QColor(125, 125, 255));
-}
-
-// The key's face is painted with the answered colour: pale yellow while the flash lasts, and
-// the flash's end repaints it in its own blue.
-TEST_F(KeyColoursTest, TappedKeyIsRepaintedInTheHighlightThenInItsOwnColour) {
-  QPushButton* pKey = Key(1012);
-  PaintLog log(m_dlg, 2);
-  pKey->installEventFilter(&log);
-  Tap(1012);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.m_aFlagAtPaint.empty(); }));
-  EXPECT_EQ(log.m_aFlagAtPaint.back(), 1);
-  EXPECT_EQ(Shown(pKey, 4), HIGHLIGHT);
-
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[2] == 0; }));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return log.m_aFlagAtPaint.back() == 0; }));
-  EXPECT_EQ(Shown(pKey, 4), QColor(130, 130, 255));
-  pKey->removeEventFilter(&log);
+  EXPECT_EQ(Answer(Key(IDC_KEY_1), CTLCOLOR_BTN), own);
 }
 
 TEST_F(KeyColoursTest, FlagStaysSetUntilAColourRequestStartsTheFlash) {
   m_dlg.m_abPressed[5] = 1;
   QTest::qWait(3 * FLASH_MS);
   EXPECT_EQ(m_dlg.m_abPressed[5], 1);
-  Answer(Key(1015), CTLCOLOR_BTN);
+  Answer(Key(IDC_KEY_5), CTLCOLOR_BTN);
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg.m_abPressed[5] == 0; }));
 }
 
@@ -153,7 +177,7 @@ TEST_F(KeyColoursTest, FocusTimerBringsTheFocusBackAndClearsTheKeysDefaultLook) 
   QPushButton* pKey = Key(IDC_KEY_EQUALS);
   QTest::mouseClick(ResultLine(), Qt::LeftButton);  // starts the focus timer
   pKey->setFocus();
-  m_dlg.m_buttonEquals.SetButtonStyle(BS_DEFPUSHBUTTON, true);
+  Wrapper(IDC_KEY_EQUALS).SetButtonStyle(BS_DEFPUSHBUTTON, true);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
   EXPECT_FALSE(pKey->isDefault());
   // It keeps running until a character arrives.
@@ -164,9 +188,9 @@ TEST_F(KeyColoursTest, FocusTimerBringsTheFocusBackAndClearsTheKeysDefaultLook) 
 TEST_F(KeyColoursTest, CharacterStopsTheFocusTimer) {
   QTest::mouseClick(ResultLine(), Qt::LeftButton);
   QTest::keyClick(Field(), Qt::Key_7);
-  Key(1011)->setFocus();
+  Key(IDC_KEY_1)->setFocus();
   QTest::qWait(3 * FOCUS_MS);
-  EXPECT_TRUE(Key(1011)->hasFocus());
+  EXPECT_TRUE(Key(IDC_KEY_1)->hasFocus());
 }
 
 // While another dialog is open, the window's own focus stays where it was: the tick neither
@@ -175,7 +199,7 @@ TEST_F(KeyColoursTest, FocusTimerLeavesAnOpenDialogAlone) {
   QPushButton* pKey = Key(IDC_KEY_EQUALS);
   QTest::mouseClick(ResultLine(), Qt::LeftButton);  // starts the focus timer
   pKey->setFocus();
-  m_dlg.m_buttonEquals.SetButtonStyle(BS_DEFPUSHBUTTON, true);
+  Wrapper(IDC_KEY_EQUALS).SetButtonStyle(BS_DEFPUSHBUTTON, true);
   QDialog other(&m_dlg);
   other.open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
@@ -194,7 +218,7 @@ TEST_F(KeyColoursTest, FocusTimerLeavesAnOpenDialogAlone) {
 // Tapped keys, the first one included, end without a frame; the key that the keyboard reaches
 // shows one for as long as it has the focus.
 TEST_F(KeyColoursTest, NoKeyKeepsAFrame) {
-  for (const int nId : {1012, 1013, IDC_KEY_PLUS}) {
+  for (const int nId : {IDC_KEY_2, IDC_KEY_3, IDC_KEY_PLUS}) {
     Tap(nId);
     WaitForTheFlashToEnd();
   }

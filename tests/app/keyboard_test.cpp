@@ -65,8 +65,8 @@ TEST_F(KeypadTest, TypedKeysFollowTheFieldsLimit) {
 // A key reached with Tab is pressed by Return or Space, as a focused button is.
 TEST_F(KeypadTest, ReturnOrSpacePressesTheKeyThatHasTheFocus) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-    Key(1012)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Key(1012), key);
+    Key(IDC_KEY_2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Key(IDC_KEY_2), key);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Field()->hasFocus());
   }

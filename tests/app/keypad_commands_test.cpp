@@ -30,28 +30,29 @@ TEST_P(KeypadTypingTest, TypesAtTheCaretReplacingTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeypadTypingTest,
-    ::testing::Values(TypingCase{"OnePlusTwo", "", 0, 0, {1011, IDC_KEY_PLUS, 1012}, "1+2", 3},
-                      TypingCase{"AtTheCaret", "1+2", 1, 1, {1015}, "15+2", 2},
-                      TypingCase{"OverASelection", "123", 1, 3, {1017}, "17", 2},
-                      TypingCase{"Pi", "", 0, 0, {IDC_KEY_PI}, "3.14159265359", 13},
-                      TypingCase{
-                          "PiAfterADigit", "", 0, 0, {1012, IDC_KEY_PI}, "23.14159265359", 14},
-                      TypingCase{"Square", "3", 1, 1, {IDC_KEY_SQUARE}, "3^2", 3},
-                      TypingCase{"Operators",
-                                 "",
-                                 0,
-                                 0,
-                                 {IDC_KEY_OPEN, IDC_KEY_0, IDC_KEY_POINT, IDC_KEY_MINUS,
-                                  IDC_KEY_MULTIPLY, IDC_KEY_DIVIDE, IDC_KEY_POWER, IDC_KEY_CLOSE},
-                                 "(0.-*/^)",
-                                 8},
-                      TypingCase{"AllDigits",
-                                 "",
-                                 0,
-                                 0,
-                                 {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, IDC_KEY_0},
-                                 "1234567890",
-                                 10}),
+    ::testing::Values(
+        TypingCase{"OnePlusTwo", "", 0, 0, {IDC_KEY_1, IDC_KEY_PLUS, IDC_KEY_2}, "1+2", 3},
+        TypingCase{"AtTheCaret", "1+2", 1, 1, {IDC_KEY_5}, "15+2", 2},
+        TypingCase{"OverASelection", "123", 1, 3, {IDC_KEY_7}, "17", 2},
+        TypingCase{"Pi", "", 0, 0, {IDC_KEY_PI}, "3.14159265359", 13},
+        TypingCase{"PiAfterADigit", "", 0, 0, {IDC_KEY_2, IDC_KEY_PI}, "23.14159265359", 14},
+        TypingCase{"Square", "3", 1, 1, {IDC_KEY_SQUARE}, "3^2", 3},
+        TypingCase{"Operators",
+                   "",
+                   0,
+                   0,
+                   {IDC_KEY_OPEN, IDC_KEY_0, IDC_KEY_POINT, IDC_KEY_MINUS, IDC_KEY_MULTIPLY,
+                    IDC_KEY_DIVIDE, IDC_KEY_POWER, IDC_KEY_CLOSE},
+                   "(0.-*/^)",
+                   8},
+        TypingCase{"AllDigits",
+                   "",
+                   0,
+                   0,
+                   {IDC_KEY_1, IDC_KEY_2, IDC_KEY_3, IDC_KEY_4, IDC_KEY_5, IDC_KEY_6, IDC_KEY_7,
+                    IDC_KEY_8, IDC_KEY_9, IDC_KEY_0},
+                   "1234567890",
+                   10}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 // A key types all of its characters or none, and says so with the field's limit message.
@@ -89,13 +90,13 @@ TEST_P(KeypadLimitTest, KeyTypesAllOfItsCharactersOrNone) {
 INSTANTIATE_TEST_SUITE_P(
     Limit, KeypadLimitTest,
     ::testing::Values(
-        LimitCase{"DigitOnAFullField", 255, 255, 255, 1015, "", true},
+        LimitCase{"DigitOnAFullField", 255, 255, 255, IDC_KEY_5, "", true},
         LimitCase{"PiOneShort", 254, 254, 254, IDC_KEY_PI, "", true},
         LimitCase{"PiTwelveShort", 243, 243, 243, IDC_KEY_PI, "", true},
         LimitCase{"PiJustFits", 242, 242, 242, IDC_KEY_PI, "…3.14159265359", false},
         LimitCase{"SquareOneShort", 254, 254, 254, IDC_KEY_SQUARE, "", true},
         // Replacing a selection frees its room.
-        LimitCase{"DigitOverASelection", 255, 0, 1, 1017, "7" + QString(254, u'1'), false},
+        LimitCase{"DigitOverASelection", 255, 0, 1, IDC_KEY_7, "7" + QString(254, u'1'), false},
         LimitCase{"SquareOverASelection", 255, 253, 255, IDC_KEY_SQUARE, "…^2", false}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
@@ -158,7 +159,7 @@ TEST_F(KeypadTest, EqualsOnAnEmptyFieldDoesNothing) {
   m_dlg.m_strResult = QStringLiteral("7");
   m_dlg.UpdateData(false);
   Key(IDC_KEY_EQUALS)->setFocus();
-  m_dlg.m_buttonEquals.SetButtonStyle(BS_DEFPUSHBUTTON, false);
+  Wrapper(IDC_KEY_EQUALS).SetButtonStyle(BS_DEFPUSHBUTTON, false);
   Key(IDC_KEY_EQUALS)->click();
   EXPECT_EQ(ResultLine()->text(), "7");
   EXPECT_FALSE(AnyFlagSet());

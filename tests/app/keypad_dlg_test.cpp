@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include "res/keypad_template.h"
 #include "tests/app/keypad_fixture.h"
@@ -15,7 +16,7 @@ TEST_F(KeypadTest, StartsEmptyWithTheFocusInTheField) {
   EXPECT_EQ(Field()->toPlainText(), "");
   EXPECT_EQ(ResultLine()->text(), "");
   EXPECT_TRUE(Field()->hasFocus());
-  EXPECT_FALSE(Key(1011)->autoDefault());
+  EXPECT_FALSE(Key(IDC_KEY_1)->autoDefault());
   for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     EXPECT_FALSE(Key(key.nId)->isDefault()) << key.nId;
   }
@@ -34,14 +35,14 @@ TEST_F(KeypadTest, EveryKeyOfTheTableIsAKeyOfTheLayout) {
   for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
     ASSERT_NE(Key(key.nId), nullptr) << key.nId;
     EXPECT_EQ(Key(key.nId)->text(), QString::fromUtf16(key.pszCaption));
-    EXPECT_EQ((m_dlg.*key.pWrapper).GetWidget(), Key(key.nId));
+    EXPECT_EQ(m_dlg.KeyButton(key).GetWidget(), Key(key.nId));
   }
 }
 
 TEST_F(KeypadTest, KeysSitOnTheirGrid) {
   // Row one is 1, 2, 3, +, ( and ); column one is 1, 4, 7 and 0.
-  const int aRow[] = {1011, 1012, 1013, IDC_KEY_PLUS, IDC_KEY_OPEN, IDC_KEY_CLOSE};
-  const int aColumn[] = {1011, 1014, 1017, IDC_KEY_0};
+  const int aRow[] = {IDC_KEY_1, IDC_KEY_2, IDC_KEY_3, IDC_KEY_PLUS, IDC_KEY_OPEN, IDC_KEY_CLOSE};
+  const int aColumn[] = {IDC_KEY_1, IDC_KEY_4, IDC_KEY_7, IDC_KEY_0};
   for (std::size_t i = 1; i < std::size(aRow); ++i) {
     EXPECT_EQ(Key(aRow[i])->y(), Key(aRow[0])->y());
     EXPECT_GT(Key(aRow[i])->x(), Key(aRow[i - 1])->geometry().right());
@@ -51,7 +52,7 @@ TEST_F(KeypadTest, KeysSitOnTheirGrid) {
     EXPECT_GT(Key(aColumn[i])->y(), Key(aColumn[i - 1])->geometry().bottom());
   }
   EXPECT_LT(Field()->geometry().bottom(), ResultLine()->y() + 1);
-  EXPECT_LT(ResultLine()->geometry().bottom(), Key(1011)->y());
+  EXPECT_LT(ResultLine()->geometry().bottom(), Key(IDC_KEY_1)->y());
   EXPECT_TRUE(m_dlg.rect().contains(Key(IDC_KEY_SYMBOL)->geometry()));
 }
 
@@ -64,8 +65,8 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
     QWidget* pControl = m_dlg.GetDlgItem(control.nId);
     aDesigned.emplace_back(pControl, pControl->geometry());
   }
-  const QRect rectOne = Key(1011)->geometry();
-  const QFontInfo fontDesigned(Key(1011)->font());
+  const QRect rectOne = Key(IDC_KEY_1)->geometry();
+  const QFontInfo fontDesigned(Key(IDC_KEY_1)->font());
   auto resizeTo = [&](QSize size) {
     m_dlg.resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
@@ -79,16 +80,16 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
     EXPECT_TRUE(near(now.left(), rect.left() * 2.0) && near(now.top(), rect.top() * 2.0));
     EXPECT_TRUE(near(now.width(), rect.width() * 2.0) && near(now.height(), rect.height() * 2.0));
   }
-  for (QWidget* pControl : {static_cast<QWidget*>(Key(1011)), static_cast<QWidget*>(Field()),
+  for (QWidget* pControl : {static_cast<QWidget*>(Key(IDC_KEY_1)), static_cast<QWidget*>(Field()),
                             static_cast<QWidget*>(ResultLine())}) {
     EXPECT_NEAR(QFontInfo(pControl->font()).pointSizeF(), fontDesigned.pointSizeF() * 2, 0.5);
   }
 
   // Wider only: the keys stretch across, the font keeps its size so captions still fit.
   resizeTo({sizeDesigned.width() * 2, sizeDesigned.height()});
-  EXPECT_TRUE(near(Key(1011)->width(), rectOne.width() * 2.0));
-  EXPECT_EQ(Key(1011)->height(), rectOne.height());
-  EXPECT_NEAR(QFontInfo(Key(1011)->font()).pointSizeF(), fontDesigned.pointSizeF(), 0.01);
+  EXPECT_TRUE(near(Key(IDC_KEY_1)->width(), rectOne.width() * 2.0));
+  EXPECT_EQ(Key(IDC_KEY_1)->height(), rectOne.height());
+  EXPECT_NEAR(QFontInfo(Key(IDC_KEY_1)->font()).pointSizeF(), fontDesigned.pointSizeF(), 0.01);
 
   resizeTo(sizeDesigned);
   for (const auto& [pControl, rect] : aDesigned) EXPECT_EQ(pControl->geometry(), rect);
@@ -96,6 +97,22 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
   // Never smaller than designed.
   m_dlg.resize(sizeDesigned / 2);
   EXPECT_EQ(m_dlg.size(), sizeDesigned);
+}
+
+// However the window is stretched, the longest captions stay within their keys.
+TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
+  const QSize sizeDesigned = m_dlg.size();
+  for (const QSize size :
+       {sizeDesigned, QSize(sizeDesigned.width(), sizeDesigned.height() * 3),
+        QSize(sizeDesigned.width() * 3, sizeDesigned.height()), sizeDesigned * 2}) {
+    m_dlg.resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
+    for (const int nId : {IDC_KEY_SAVE, IDC_KEY_LOAD, IDC_KEY_SYMBOL}) {
+      QPushButton* pKey = Key(nId);
+      EXPECT_LE(QFontMetrics(pKey->font()).horizontalAdvance(pKey->text()), pKey->width())
+          << pKey->text().toStdString() << " in " << size.width() << " x " << size.height();
+    }
+  }
 }
 
 TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessTheExpressionIsTooLong) {

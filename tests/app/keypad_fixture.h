@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
+#include "files/program_files.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
@@ -33,6 +35,13 @@ class KeypadTest : public ::testing::Test {
   }
 
   QPushButton* Key(int nId) { return static_cast<QPushButton*>(m_dlg.GetDlgItem(nId)); }
+  CButton& Wrapper(int nId) {
+    for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+      if (key.nId == nId) return m_dlg.KeyButton(key);
+    }
+    ADD_FAILURE() << "no key has the id " << nId;
+    return m_dlg.m_aKeys.front();
+  }
   QPlainTextEdit* Field() { return static_cast<QPlainTextEdit*>(m_dlg.GetDlgItem(IDC_EXPRESSION)); }
   QLabel* ResultLine() { return static_cast<QLabel*>(m_dlg.GetDlgItem(IDC_RESULT)); }
 
@@ -57,7 +66,7 @@ class KeypadTest : public ::testing::Test {
   }
 
   QTemporaryDir m_dir;
-  CScopedProgramFile m_programFile{m_dir.filePath(QStringLiteral("tallo"))};
+  CScopedProgramFile m_programFile{PathOf(m_dir.filePath(QStringLiteral("tallo")))};
   CModalScript m_script;
   CWinApp m_app;
   CKeypadDlg m_dlg;

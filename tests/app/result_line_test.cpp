@@ -45,7 +45,7 @@ TEST_F(ResultLineTest, ScreenReaderReadsTheResult) {
   EXPECT_EQ(Accessible(QAccessible::Description), "result");
 
   // Only "=" and "C" change what it reads.
-  Tap(1015);
+  Tap(IDC_KEY_5);
   Tap(IDC_KEY_DEL);
   EXPECT_EQ(Accessible(QAccessible::Name), "14");
   Evaluate(QStringLiteral("1+"));
@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Copy, CtrlCTest,
 TEST_F(ResultLineTest, FocusTimerLeavesAnOpenMenuAlone) {
   Evaluate(QStringLiteral("1/8"));
   QTest::mouseClick(Key(IDC_KEY_EQUALS), Qt::LeftButton);  // starts the focus timer
-  Key(1011)->setFocus();
+  Key(IDC_KEY_1)->setFocus();
   QMenu* pMenu = OpenMenu();
   ASSERT_NE(pMenu, nullptr);
   QTest::qWait(3 * FOCUS_MS);
   EXPECT_TRUE(pMenu->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), Key(1011));
+  EXPECT_EQ(QApplication::focusWidget(), Key(IDC_KEY_1));
   pMenu->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
 }

@@ -1,7 +1,5 @@
 // tallo-eval run as a user runs it: arguments, standard input, exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,67 +13,19 @@
 #include <vector>
 
 #include "symbols/symbol_table.h"
+#include "tests/file_bytes.h"
+#include "tests/run_program.h"
 
 namespace {
 
-struct CRun {
-  std::string strOut, strErr;
-  int nStatus = -1;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(fd);
-  return text;
-}
-
-// Runs program with args, feeding input on standard input from a writer thread
-// while the output is read, so that input of any size flows; extra entries of env
-// ("NAME=VALUE") are added to the environment. With inputPath, standard input is
-// that file instead.
+// Runs program with args, feeding input on standard input; extra entries of env
+// ("NAME=VALUE") are added to the environment. With inputPath, standard input is that
+// file instead.
 CRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
              const std::vector<std::string>& env = {}, const std::string& program = TALLO_EVAL,
              const char* inputPath = nullptr) {
-  // A run may stop reading early: the writer below then sees EPIPE, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  int in[2], out[2], err[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::signal(SIGPIPE, SIG_DFL);
-    if (inputPath != nullptr) {
-      const int fd = ::open(inputPath, O_RDONLY);
-      ::dup2(fd, in[0]);
-    }
-    ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-    for (const auto& entry : env) ::putenv(const_cast<char*>(entry.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(in[0]), ::close(out[1]), ::close(err[1]);
-  std::thread writer([fd = in[1], &input] {
-    for (std::size_t done = 0; done < input.size();) {
-      const ssize_t n = ::write(fd, input.data() + done, input.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-  });
-  CRun run;
-  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
-  run.strOut = ReadAll(out[0]);
-  writer.join();
-  errorReader.join();
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunProgram(program,
+                    {.args = args, .strInput = input, .pszInputPath = inputPath, .env = env});
 }
 
 TEST(TalloEval, AnswersEachArgumentInOrder) {
@@ -251,7 +201,7 @@ CBrokenRun RunEvalIntoBrokenOutput(EBrokenOutput where, bool bIgnoreSigpipe, std
   }
   ::close(in[0]), ::close(out[1]), ::close(err[1]);
   CBrokenRun run;
-  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadAll(fd); });
+  std::thread errorReader([&run, fd = err[0]] { run.strErr = ReadToEnd(fd); });
   std::string lines;
   while (lines.size() < (1 << 16)) lines += "1+1\n";
   while (run.nFed < nCap) {
@@ -406,11 +356,39 @@ TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
   EXPECT_EQ(run.nStatus, 1);
 }
 
+// Lines are counted across the whole input, however it is split for reading and answering
+// (blocks read, and parts of a block answered side by side): each line that is not valid
+// UTF-8 is named by its own number.
+TEST(TalloEval, InvalidUtf8IsNamedByItsLineInALargeInput) {
+  for (const int nLines : {30001, 750000}) {
+    std::string input, strExpected;
+    for (int n = 1; n <= nLines; ++n) {
+      if (n == 30001 || n % 100000 == 0) {
+        input += "\xff\n";
+        strExpected += "tallo-eval: line " + std::to_string(n) + ": not valid UTF-8\n";
+      } else {
+        input += "1+1\n";
+      }
+    }
+    const CRun run = RunEval({}, input);
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, strExpected) << nLines << " lines";
+    EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), nLines);
+  }
+}
+
 TEST(TalloEval, DefinesComeInTheOrderGiven) {
   EXPECT_EQ(RunEval({"--define", "r=2*h", "--define=h=3", "r+1"}).strOut, "7\n");
   EXPECT_EQ(RunEval({"--define", "x=-5", "--", "x^2", "(x)^2"}).strOut, "-25\n25\n");
   EXPECT_EQ(RunEval({"--define", "e==3", "e"}).strOut, "Error\n");  // the value is "=3"
   EXPECT_EQ(RunEval({"--define", "\xcf\x80=3.14159", "2*\xcf\x80"}).strOut, "6.28318\n");
+}
+
+// A value put in place of a name joins what stands beside it: with a = x, "a1" holds the
+// name x1 after one pass, which the next pass replaces.
+TEST(TalloEval, AReplacedValueMakesANameWithItsNeighbours) {
+  EXPECT_EQ(RunEval({"--define", "a=x", "--define", "x1=5", "a1", "2*a1", "(a1)^2"}).strOut,
+            "5\n10\n25\n");
 }
 
 TEST(TalloEval, ResultsDoNotDependOnTheLocale) {
@@ -433,7 +411,7 @@ class TalloEvalSymbols : public ::testing::Test {
                  std::initializer_list<std::pair<std::u16string, std::u16string>> records) {
     g_nSymbols = 0;
     for (const auto& [name, value] : records) ASSERT_TRUE(AppendSymbol(name, value, u""));
-    ASSERT_TRUE(SaveSymbols(path));
+    ASSERT_TRUE(Succeeds(SaveSymbols(path)));
   }
 
   std::filesystem::path m_dir;

@@ -203,7 +203,7 @@ TEST(Differential, EngineAgreesWithTheReferenceOnTheCorpusAndItsMutations) {
       }
     }
   }
-  if (nLines == 0) GTEST_SKIP() << "no corpus in " TALLO_CORPUS_DIR;
+  if (nLines == 0) FAIL() << "no corpus in " TALLO_CORPUS_DIR;
   EXPECT_EQ(disagreements.Count(), 0u)
       << nLines << " lines; shortest failing: " << disagreements.Shortest();
 }

@@ -30,10 +30,10 @@ TEST_F(ExpressionFileTest, SaveWritesTheMarkAndTheTextOnly) {
       {u"1+\r\n2\u03C0%s", kMark + Utf16Le(u"1+\r\n2\u03C0%s")},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(SaveExpressionFile(path, c.strText));
+    ASSERT_TRUE(Succeeds(SaveExpressionFile(path, c.strText)));
     EXPECT_EQ(ReadBytes(path), c.strBytes);
     std::u16string strLoaded = u"stale";
-    ASSERT_TRUE(LoadExpressionFile(path, strLoaded));
+    ASSERT_TRUE(Succeeds(LoadExpressionFile(path, strLoaded)));
     EXPECT_EQ(strLoaded, c.strText);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
@@ -62,27 +62,29 @@ TEST_F(ExpressionFileTest, LoadTakesAtMost1024UnitsUpToAZeroUnit) {
   for (const auto& c : cases) {
     WriteBytes(path, c.strBytes);
     std::u16string strLoaded = u"stale";
-    ASSERT_TRUE(LoadExpressionFile(path, strLoaded)) << c.pszWhat;
+    ASSERT_TRUE(Succeeds(LoadExpressionFile(path, strLoaded))) << c.pszWhat;
     EXPECT_EQ(strLoaded, c.strText) << c.pszWhat;
   }
 }
 
 TEST_F(ExpressionFileTest, FilesThatCannotBeUsedAreReported) {
   std::u16string strText = u"kept";
-  EXPECT_FALSE(LoadExpressionFile(m_dir / "missing.txt", strText));
-  EXPECT_FALSE(LoadExpressionFile(m_dir, strText));
+  EXPECT_EQ(LoadExpressionFile(m_dir / "missing.txt", strText),
+            std::errc::no_such_file_or_directory);
+  EXPECT_EQ(LoadExpressionFile(m_dir, strText), std::errc::is_a_directory);
   EXPECT_EQ(strText, u"kept");
-  EXPECT_FALSE(SaveExpressionFile(m_dir, u"1"));
+  EXPECT_EQ(SaveExpressionFile(m_dir, u"1"), std::errc::is_a_directory);
   EXPECT_TRUE(fs::is_directory(m_dir));
   WriteBytes(m_dir / "plain", "x");
-  EXPECT_FALSE(SaveExpressionFile(m_dir / "plain" / "expr.txt", u"1"));
-  EXPECT_FALSE(SaveExpressionFile(m_dir / "missing" / "expr.txt", u"1"));
+  EXPECT_EQ(SaveExpressionFile(m_dir / "plain" / "expr.txt", u"1"), std::errc::not_a_directory);
+  EXPECT_EQ(SaveExpressionFile(m_dir / "missing" / "expr.txt", u"1"),
+            std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
 TEST_F(ExpressionFileTest, SaveThatFailsPartWayLeavesTheFormerFile) {
   const fs::path path = m_dir / "expr.txt";
-  ASSERT_TRUE(SaveExpressionFile(path, u"6*7"));
+  ASSERT_TRUE(Succeeds(SaveExpressionFile(path, u"6*7")));
   const std::string strBefore = ReadBytes(path);
   // A file-size limit stops the write of the longer text inside it.
   const pid_t pid = ::fork();
@@ -90,7 +92,7 @@ TEST_F(ExpressionFileTest, SaveThatFailsPartWayLeavesTheFormerFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{5, 5};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    ::_exit(SaveExpressionFile(path, u"1+2+3+4") ? 0 : 1);
+    ::_exit(SaveExpressionFile(path, u"1+2+3+4") ? 1 : 0);
   }
   ASSERT_GT(pid, 0);
   int nStatus = 0;
@@ -104,7 +106,7 @@ TEST_F(ExpressionFileTest, SaveThatFailsPartWayLeavesTheFormerFile) {
 TEST_F(ExpressionFileTest, SaveThroughALinkKeepsTheLink) {
   WriteBytes(m_dir / "real.txt", kMark);
   fs::create_symlink("real.txt", m_dir / "link.txt");
-  ASSERT_TRUE(SaveExpressionFile(m_dir / "link.txt", u"2"));
+  ASSERT_TRUE(Succeeds(SaveExpressionFile(m_dir / "link.txt", u"2")));
   EXPECT_TRUE(fs::is_symlink(m_dir / "link.txt"));
   EXPECT_EQ(ReadBytes(m_dir / "real.txt"), kMark + Utf16Le(u"2"));
 }
@@ -132,12 +134,12 @@ TEST_F(HelpFileTest, ReadTakesAtMost2047UnitsAfterTheFirstUpToAZeroUnit) {
   for (const auto& c : cases) {
     WriteBytes(path, c.strBytes);
     std::u16string strText = u"stale";
-    ASSERT_TRUE(ReadHelpFile(path, strText)) << c.pszWhat;
+    ASSERT_TRUE(Succeeds(ReadHelpFile(path, strText))) << c.pszWhat;
     EXPECT_EQ(strText, c.strText) << c.pszWhat;
   }
   std::u16string strText;
-  EXPECT_FALSE(ReadHelpFile(m_dir / "missing.txt", strText));
-  EXPECT_FALSE(ReadHelpFile(m_dir, strText));
+  EXPECT_EQ(ReadHelpFile(m_dir / "missing.txt", strText), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(ReadHelpFile(m_dir, strText), std::errc::is_a_directory);
 }
 
 }  // namespace

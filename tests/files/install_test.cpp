@@ -2,7 +2,6 @@
 // help.txt in share/tallo, the user's symbols in the user's data directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,53 +10,17 @@
 #include <vector>
 
 #include "files_test_support.h"
+#include "tests/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CRun {
-  std::string strOut, strErr;
-  int nStatus = -1;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(fd);
-  return text;
-}
-
-// Runs the program with args and the environment env; as root, as the user nobody.
-CRun RunProgram(const fs::path& program, const std::vector<std::string>& args,
-                const std::vector<std::string>& env, bool bAsOtherUser) {
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1), ::dup2(err[1], 2);
-    for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
-    if (bAsOtherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      ::_exit(126);
-    ::alarm(10);  // a program that waits for ever fails the test instead of stopping the run
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    ::execve(program.c_str(), argv.data(), envp.data());
-    ::_exit(127);
-  }
-  ::close(out[1]), ::close(err[1]);
-  CRun run;
-  run.strOut = ReadAll(out[0]);
-  run.strErr = ReadAll(err[0]);
-  int nStatus = 0;
-  ::waitpid(pid, &nStatus, 0);
-  run.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  return run;
+// Runs the program with args and only the environment env; as root, as the user nobody.
+CRun RunInstalled(const fs::path& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env) {
+  return RunProgram(
+      program, {.args = args, .env = env, .bOnlyEnv = true, .bAsNobody = true, .nSeconds = 10});
 }
 
 // g = 9.81 as a symbols file.
@@ -90,7 +53,7 @@ class InstallTest : public ScratchDirTest {
   }
 
   CRun Eval(const std::vector<std::string>& args) {
-    return RunProgram(m_prefix / "bin" / "tallo-eval", args, {"HOME=" + m_home.string()}, true);
+    return RunInstalled(m_prefix / "bin" / "tallo-eval", args, {"HOME=" + m_home.string()});
   }
 
   fs::path m_prefix, m_home;
@@ -118,9 +81,8 @@ TEST_F(InstallTest, InstalledProgramsFindTheirFiles) {
   WriteBytes(userFile, SymbolsFile(u"g", u"9.81"));
   EXPECT_EQ(Eval({"2*g"}).strOut, "19.62\n");
   EXPECT_EQ(
-      RunProgram(m_prefix / "bin" / "tallo-eval", {"2*g"},
-                 {"HOME=" + m_home.string(), "XDG_DATA_HOME=" + (m_dir / "elsewhere").string()},
-                 true)
+      RunInstalled(m_prefix / "bin" / "tallo-eval", {"2*g"},
+                   {"HOME=" + m_home.string(), "XDG_DATA_HOME=" + (m_dir / "elsewhere").string()})
           .strOut,
       "20\n");
 

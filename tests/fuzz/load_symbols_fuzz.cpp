@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   if (!bRoundTrips) return 0;
 
   const std::vector<SymbolRecord> loaded(g_aSymbols, g_aSymbols + g_nSymbols);
-  if (!SaveSymbols(s_scratch.saved)) abort();
+  if (SaveSymbols(s_scratch.saved)) abort();
   if (LoadSymbols(s_scratch.saved)) abort();
   if (g_nSymbols != loaded.size()) abort();
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   if (!IsUnitPrefix(strExpression, bytes, 2, true)) abort();
   if (!EndsRightly(strExpression, bytes, 2, EXPRESSION_FILE_MAX_UNITS, true)) abort();
   std::u16string strLoaded;
-  if (!LoadExpressionFile(s_scratch.input, strLoaded) || strLoaded != strExpression) abort();
+  if (LoadExpressionFile(s_scratch.input, strLoaded) || strLoaded != strExpression) abort();
 
   const std::u16string strHelp = HelpFileText(bytes);
   if (strHelp.size() > HELP_FILE_MAX_UNITS) abort();
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   if (!IsUnitPrefix(strHelp, bytes, 2, false)) abort();
   if (!EndsRightly(strHelp, bytes, 2, HELP_FILE_MAX_UNITS, false)) abort();
   std::u16string strRead;
-  if (!ReadHelpFile(s_scratch.input, strRead) || strRead != strHelp) abort();
+  if (ReadHelpFile(s_scratch.input, strRead) || strRead != strHelp) abort();
 
   // The save's bytes, not the save itself: its syncs would slow the fuzzer a hundredfold.
   if (ExpressionFileText(ExpressionFileBytes(strExpression)) != strExpression) abort();

@@ -205,18 +205,4 @@ TEST(MainWindowTest, RunsAsAnOrdinaryTopLevelWindowUntilClosed) {
   EXPECT_TRUE(bChecked);
 }
 
-TEST(ProgramFileTest, ScopedPathStandsInForTheRunningProgram) {
-  EXPECT_EQ(GetModuleFileName(), QCoreApplication::applicationFilePath());
-  {
-    CScopedProgramFile program(QStringLiteral("/opt/my tools/bin/tallo"));
-    EXPECT_EQ(GetModuleFileName(), "/opt/my tools/bin/tallo");
-    {
-      CScopedProgramFile inner(QStringLiteral("/tallo"));
-      EXPECT_EQ(GetModuleFileName(), "/tallo");
-    }
-    EXPECT_EQ(GetModuleFileName(), "/opt/my tools/bin/tallo");
-  }
-  EXPECT_EQ(GetModuleFileName(), QCoreApplication::applicationFilePath());
-}
-
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "symbols/symbol_table.h"
 #include "symbols_test_support.h"
+#include "tests/run_program.h"
 
 namespace {
 
@@ -26,16 +27,16 @@ const std::string kExampleFile(
 
 TEST_F(SymbolsFileTest, SaveWritesTheExactBytes) {
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kExampleFile);
 
   g_nSymbols = 0;
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kMark);
 
   // Units above 0xFF and surrogate pairs are written low byte first.
   SetTable({{u"\u03C0", u"\U0001D4D0", u"\u00E9"}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kMark + std::string("\xC0\x03\r\0\n\0"
                                                    "\x35\xD8\xD0\xDC\r\0\n\0"
                                                    "\xE9\0\r\0\n\0",
@@ -45,7 +46,7 @@ TEST_F(SymbolsFileTest, SaveWritesTheExactBytes) {
 TEST_F(SymbolsFileTest, SaveReplacesALongerFileWhole) {
   WriteBytes(m_path, kMark + Utf16Le(std::u16string(5000, u'z')));
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(ReadBytes(m_path), kExampleFile);
   EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"symbols.txt"});
 }
@@ -56,7 +57,7 @@ TEST_F(SymbolsFileTest, SaveKeepsThePermissionsOfTheFormerFile) {
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
   SetTable({{u"g", u"9.81", u""}});
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   EXPECT_EQ(std::filesystem::status(m_path).permissions(), std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::owner_write |
                                                                std::filesystem::perms::group_read);
@@ -72,7 +73,7 @@ TEST_F(SymbolsFileTest, SaveThenLoadGivesTheSameRecords) {
   };
   for (const auto& table : tables) {
     SetTable(table);
-    ASSERT_TRUE(SaveSymbols(m_path));
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
     SetTable({{u"stale", u"0", u""}});
     LoadSymbols(m_path);
     EXPECT_EQ(TableSymbols(), table) << table.size() << " records";
@@ -149,6 +150,8 @@ TEST_F(SymbolsFileTest, LoadStopsAtAFullTableAndCutsLongFields) {
         << i;
     ASSERT_EQ(FieldText(g_aSymbols[i].szDescription), u"d") << i;
   }
+  // An endless device is read only as far as a full table needs.
+  ExpectFinishes([] { return !LoadSymbols("/dev/zero") && g_nSymbols == MAX_SYMBOLS; });
 }
 
 }  // namespace

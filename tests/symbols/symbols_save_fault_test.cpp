@@ -26,7 +26,7 @@ pid_t StartSave(const std::filesystem::path& path, Prepare prepare) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     prepare();
-    ::_exit(SaveSymbols(path) ? 0 : 1);
+    ::_exit(SaveSymbols(path) ? 1 : 0);
   }
   return pid;
 }
@@ -44,7 +44,7 @@ TEST_F(SymbolsFileTest, SaveThatCannotStartFailsAndChangesNothing) {
   SetTable(kOldTable);
   // A file stands where the directory would have to be created.
   WriteBytes(m_dir / "plain", "kept");
-  EXPECT_FALSE(SaveSymbols(m_dir / "plain" / "sub" / "symbols.txt"));
+  EXPECT_EQ(SaveSymbols(m_dir / "plain" / "sub" / "symbols.txt"), std::errc::not_a_directory);
   EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"plain"});
   EXPECT_EQ(ReadBytes(m_dir / "plain"), "kept");
   std::filesystem::remove(m_dir / "plain");
@@ -52,14 +52,14 @@ TEST_F(SymbolsFileTest, SaveThatCannotStartFailsAndChangesNothing) {
   // The rename over a directory fails after the whole content has been written.
   std::filesystem::create_directory(m_path);
   WriteBytes(m_path / "inside", "kept");
-  EXPECT_FALSE(SaveSymbols(m_path));
+  EXPECT_EQ(SaveSymbols(m_path), std::errc::is_a_directory);
   EXPECT_EQ(DirectoryEntries(), std::vector<std::filesystem::path>{"symbols.txt"});
   EXPECT_EQ(ReadBytes(m_path / "inside"), "kept");
 }
 
 TEST_F(SymbolsFileTest, WriteThatFailsPartWayLeavesTheFormerFile) {
   SetTable(kOldTable);
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   const std::string strBefore = ReadBytes(m_path);
   const std::vector<Symbol> full = FullTable();
   SetTable(full);
@@ -116,7 +116,7 @@ TEST_F(SymbolsFileTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
       std::chrono::duration_cast<std::chrono::microseconds>(nLongest).count() * 3 / 2 + 1;
 
   SetTable(kOldTable);
-  ASSERT_TRUE(SaveSymbols(m_path));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
   const std::string strOldFile = ReadBytes(m_path);
 
   const unsigned nStart = std::random_device{}();

@@ -1,7 +1,7 @@
 // Reading and atomically replacing files through POSIX descriptors. The C library's
 // wide-character functions are not used: wchar_t is 32 bits here and they would apply
 // the locale's encoding, while Tallo's files are UTF-16LE byte for byte.
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -47,15 +47,16 @@ std::error_code ReadAll(int fd, std::size_t nCapacity, std::size_t nMaxBytes,
   return {};
 }
 
-bool WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
+std::error_code WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
   while (nBytes > 0) {
     const ssize_t n = ::write(fd, p, nBytes);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return LastError();
+    if (n == 0) return std::make_error_code(std::errc::io_error);
     p += n;
     nBytes -= static_cast<std::size_t>(n);
   }
-  return true;
+  return {};
 }
 
 // The file that a path finally names, its symbolic links followed; empty for a loop.
@@ -74,12 +75,14 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
 
 // Creates the directory and the missing ones above it, each readable by the user only,
 // as a new data directory should be.
-bool CreateDirectories(const std::filesystem::path& dir) {
+std::error_code CreateDirectories(const std::filesystem::path& dir) {
   struct stat st {};
-  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return true;
-  if (dir.has_relative_path() && dir.parent_path() != dir && !CreateDirectories(dir.parent_path()))
-    return false;
-  return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
+  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return {};
+  if (dir.has_relative_path() && dir.parent_path() != dir) {
+    if (const std::error_code error = CreateDirectories(dir.parent_path())) return error;
+  }
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
+  return {};
 }
 
 bool IsTempName(std::string_view name) {
@@ -139,12 +142,13 @@ void RemoveStaleTempFiles(const std::filesystem::path& dir) {
 // Makes the rename itself durable. A directory that cannot be opened (no read
 // permission) or whose file system cannot sync directories (EINVAL) is left to the
 // file system: the rename has been done and the file's own data are on disk.
-bool SyncDirectory(const std::filesystem::path& dir) {
+std::error_code SyncDirectory(const std::filesystem::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
+  if (fd < 0) return {};
+  std::error_code error;
+  if (::fsync(fd) != 0 && errno != EINVAL) error = LastError();
   ::close(fd);
-  return bOk;
+  return error;
 }
 
 }  // namespace
@@ -184,29 +188,32 @@ bool IsMissingFile(std::error_code error) {
   return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
-                 bool bCreateDirectories) {
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                            bool bCreateDirectories) {
   const std::filesystem::path target = FollowLinks(path);
-  if (target.empty() || target.filename().empty()) return false;
+  if (target.empty()) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
   const std::filesystem::path dir = target.parent_path();
-  if (bCreateDirectories && !CreateDirectories(dir)) return false;
+  if (bCreateDirectories) {
+    if (const std::error_code error = CreateDirectories(dir)) return error;
+  }
 
   std::filesystem::path tempPath;
   const int fd = CreateTempFile(target, tempPath);
-  if (fd < 0) return false;
+  if (fd < 0) return LastError();
 
   // The new file keeps the permissions of the one it replaces. Best effort: a file
   // owned by someone else cannot pass its owner on through a rename anyway.
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
 
-  bool bOk = WriteAll(fd, bytes.data(), bytes.size());
-  bOk = bOk && ::fsync(fd) == 0;
-  bOk = (::close(fd) == 0) && bOk;
-  bOk = bOk && ::rename(tempPath.c_str(), target.c_str()) == 0;
-  if (!bOk) {
+  std::error_code error = WriteAll(fd, bytes.data(), bytes.size());
+  if (!error && ::fsync(fd) != 0) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  if (!error && ::rename(tempPath.c_str(), target.c_str()) != 0) error = LastError();
+  if (error) {
     ::unlink(tempPath.c_str());
-    return false;
+    return error;
   }
   const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
   RemoveStaleTempFiles(syncDir);

@@ -30,12 +30,12 @@ bool IsMissingFile(std::error_code error);
 // new content goes to a hidden temporary file in the same directory, is synced, keeps
 // the former file's permissions and is renamed over it, so the former file stays whole
 // until the new one is complete. With bCreateDirectories, missing directories on the way
-// are created, private to the user. A successful save also removes temporary files that an earlier
-// save left in that directory more than a minute ago (a save that was killed). False when anything
-// fails, leaving the former file as it was, except after a failed sync of the
-// directory, when the rename has been done but may not be durable.
-bool ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
-                 bool bCreateDirectories = false);
+// are created, private to the user. A successful save also removes temporary files that
+// an earlier save left in that directory more than a minute ago (a save that was killed).
+// The reason when anything fails, leaving the former file as it was, except after a
+// failed sync of the directory, when the rename has been done but may not be durable.
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                            bool bCreateDirectories = false);
 
 // True when this process may create files in the directory.
 bool IsWritableDirectory(const std::filesystem::path& dir);

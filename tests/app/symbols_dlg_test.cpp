@@ -10,11 +10,9 @@
 #include <filesystem>
 #include <functional>
 
-#include <QFile>
-
-#include "symbols/symbols_dlg.h"
-#include "symbols_test_support.h"
+#include "app/symbols_dlg.h"
 #include "tests/app/keypad_fixture.h"
+#include "tests/symbols/symbols_test_support.h"
 
 namespace {
 
@@ -33,9 +31,7 @@ std::string FileOf(const std::vector<Symbol>& symbols) {
 
 class SymbolsDlgTest : public KeypadTest {
  protected:
-  fs::path SymbolsPath() const {
-    return fs::path(QFile::encodeName(m_dlg.m_strSymbolsPath).toStdString());
-  }
+  fs::path SymbolsPath() const { return PathOf(m_dlg.m_strSymbolsPath); }
 
   // Taps "Symbol" and runs act on the open dialog, which is then closed.
   void WithDialog(const std::function<void(CSymbolsDlg&)>& act) {
@@ -211,7 +207,7 @@ TEST_F(SymbolsDlgTest, RefusalsAreToldAndChangeNothing) {
       {"g", "1", "two\r\nlines", "Please input no line breaks"},
   };
   SetTable(kThree);
-  ASSERT_TRUE(SaveSymbols(SymbolsPath()));
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
   WithDialog([&](CSymbolsDlg&) {
     for (const auto& c : aCases) {
       SCOPED_TRACE(c.strMessage.toStdString());
@@ -260,7 +256,8 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
   WithDialog([&](CSymbolsDlg&) {
     Fill(QStringLiteral("k"), QStringLiteral("1.380649e-23"), QString());
     Click(IDC_BUTTON_UPDATE);
-    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    // The sentence, then the reason the system gave.
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
     const std::vector<Symbol> added = {
         kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
     EXPECT_EQ(TableSymbols(), added);
@@ -269,7 +266,7 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
     m_aMessages.clear();
     TapRow(0);
     Click(IDC_BUTTON_DELETE);
-    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!"});
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
     EXPECT_EQ(TableSymbols(), (std::vector<Symbol>{added.begin() + 1, added.end()}));
     EXPECT_EQ(Rows(), TableSymbols());
   });

@@ -1,17 +1,20 @@
 // The locations of Tallo's files, decided once at start.
-#include "symbols/program_files.h"
+#include "files/program_files.h"
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include "symbols/text_file.h"
+#include "files/text_file.h"
 
 #ifndef TALLO_DATA_FROM_BIN
 #define TALLO_DATA_FROM_BIN "../share/tallo"
 #endif
 
 namespace {
+
+const std::filesystem::path* g_pProgramFile = nullptr;  // set by a CScopedProgramFile
 
 constexpr std::string_view SYMBOLS_FILE = "symbols.txt";
 constexpr std::string_view HELP_FILE = "help.txt";
@@ -49,10 +52,18 @@ std::filesystem::path ProgramDirectory(const std::filesystem::path& programFile)
 }
 
 std::filesystem::path RunningProgramFile() {
+  if (g_pProgramFile != nullptr) return *g_pProgramFile;
   std::error_code error;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : program;
 }
+
+CScopedProgramFile::CScopedProgramFile(std::filesystem::path path)
+    : m_pPrevious(g_pProgramFile), m_path(std::move(path)) {
+  g_pProgramFile = &m_path;
+}
+
+CScopedProgramFile::~CScopedProgramFile() { g_pProgramFile = m_pPrevious; }
 
 std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
                                     std::string_view strName) {
@@ -82,4 +93,9 @@ TalloFiles FindTalloFiles(const std::filesystem::path& programDir) {
   const std::filesystem::path installedHelp = BesideProgram(installedData, HELP_FILE);
   if (!Exists(files.helpPath) && Exists(installedHelp)) files.helpPath = installedHelp;
   return files;
+}
+
+TalloFiles RunningProgramFiles() {
+  const std::filesystem::path program = RunningProgramFile();
+  return program.empty() ? TalloFiles() : FindTalloFiles(ProgramDirectory(program));
 }

@@ -1,10 +1,9 @@
 // The Symbols dialog: its list filled from the table, and its handlers.
-#include "symbols/symbols_dlg.h"
+#include "app/symbols_dlg.h"
 
-#include <filesystem>
+#include "app/qt_bridge.h"
+
 #include <string>
-
-#include <QFile>
 
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -15,10 +14,6 @@
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {60, 60, 91};  // pixels
-
-std::u16string_view View(const QString& str) {
-  return {reinterpret_cast<const char16_t*>(str.utf16()), static_cast<std::size_t>(str.size())};
-}
 
 QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
   const std::u16string_view text = FieldText(szField);
@@ -32,7 +27,7 @@ bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.cont
 
 const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, NM_CLICK, &CSymbolsDlg::OnClickListSymbols},
-    {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnDblclkListSymbols},
+    {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
 };
@@ -67,7 +62,9 @@ bool CSymbolsDlg::OnInitDialog() {
   return true;
 }
 
-void CSymbolsDlg::FillEditsFromMarkedRow() {
+// The marked row's texts into the edits.
+void CSymbolsDlg::OnClickListSymbols(NMHDR*, LRESULT* pResult) {
+  *pResult = 0;
   const int nMark = m_listSymbols.GetSelectionMark();
   if (nMark < 0) return;
   const auto Cell = [&](int nSubItem) {
@@ -77,16 +74,6 @@ void CSymbolsDlg::FillEditsFromMarkedRow() {
   m_strValue = Cell(1);
   m_strDescription = Cell(2);
   UpdateData(false);
-}
-
-void CSymbolsDlg::OnClickListSymbols(NMHDR*, LRESULT* pResult) {
-  FillEditsFromMarkedRow();
-  *pResult = 0;
-}
-
-void CSymbolsDlg::OnDblclkListSymbols(NMHDR*, LRESULT* pResult) {
-  FillEditsFromMarkedRow();
-  *pResult = 0;
 }
 
 QString CSymbolsDlg::RefusalOfEdits() const {
@@ -138,6 +125,6 @@ void CSymbolsDlg::OnButtonDelete() {
 
 // A change that cannot be saved stays in the table and the list for the rest of the run.
 void CSymbolsDlg::SaveOrTell() {
-  if (!SaveSymbols(std::filesystem::path(QFile::encodeName(m_strSymbolsPath).toStdString())))
-    MessageBox(this, QStringLiteral("Failed to update!"));
+  if (const std::error_code error = SaveSymbols(PathOf(m_strSymbolsPath)))
+    MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error));
 }

@@ -31,12 +31,10 @@ class CSymbolsDlg : public CDialog {
   std::span<const MessageMapEntry> GetMessageMap() const override;
 
  private:
+  // A tap or a double tap on a row.
   void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnDblclkListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
   void OnButtonUpdate();
   void OnButtonDelete();
-  // The marked row's texts into the edits.
-  void FillEditsFromMarkedRow();
   // What is wrong with the edits' texts for "Update", or an empty text.
   QString RefusalOfEdits() const;
   void SaveOrTell();

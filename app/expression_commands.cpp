@@ -2,13 +2,11 @@
 //
 // A save never destroys the file it replaces: the text goes to a temporary file beside
 // it, which is renamed over it once complete (files/expression_file.h), and any failure
-// on the way is told as "Cannot save file!".
-#include <filesystem>
+// on the way is told as "Cannot save file!", with its reason.
 #include <string>
 
-#include <QFile>
-
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
 #include "files/expression_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -18,10 +16,6 @@ namespace {
 const QString TEXT_FILES_FILTER = QStringLiteral("Text Files (*.txt)|*.txt||");
 constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
 
-std::filesystem::path PathOf(const QString& strPath) {
-  return std::filesystem::path(QFile::encodeName(strPath).toStdString());
-}
-
 }  // namespace
 
 void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
@@ -30,8 +24,8 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   // Its outcome does not matter: the text is saved as the member then holds it.
   UpdateData(true);
   const std::u16string strText = m_strExpression.toStdU16String();
-  if (!SaveExpressionFile(PathOf(dlg.GetPathName()), strText))
-    MessageBox(this, QStringLiteral("Cannot save file!"));
+  if (const std::error_code error = SaveExpressionFile(PathOf(dlg.GetPathName()), strText))
+    MessageBox(this, WithReason(QStringLiteral("Cannot save file!"), error));
   EndKeyCommand(key);
 }
 
@@ -40,7 +34,7 @@ void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
   CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
   if (dlg.DoModal() == IDCANCEL) return;
   std::u16string strText;
-  if (LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
+  if (!LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
     m_strExpression = QString::fromStdU16String(strText);
     m_strResult.clear();
     UpdateData(false);

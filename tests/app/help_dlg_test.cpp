@@ -4,21 +4,18 @@
 
 #include <functional>
 
-#include <QFile>
 #include <QLabel>
 #include <QWheelEvent>
 
-#include "files/help_dlg.h"
-#include "files_test_support.h"
+#include "app/help_dlg.h"
 #include "tests/app/keypad_fixture.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
 class HelpDlgTest : public KeypadTest {
  protected:
-  void WriteHelp(const std::string& strBytes) {
-    WriteBytes(QFile::encodeName(m_dlg.m_strHelpPath).toStdString(), strBytes);
-  }
+  void WriteHelp(const std::string& strBytes) { WriteBytes(PathOf(m_dlg.m_strHelpPath), strBytes); }
   // Taps "?" and runs act on the open viewer, which is then closed.
   void WithViewer(const std::function<void(CHelpDlg&)>& act) {
     m_script.OnDialog<CHelpDlg>([&](CHelpDlg& dlg) {

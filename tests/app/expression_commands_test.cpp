@@ -5,11 +5,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include <QFile>
-
-#include "files_test_support.h"
 #include "platform/file_dialog.h"
 #include "tests/app/keypad_fixture.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr int LOAD_FLAG = 24;
 class ExpressionCommandsTest : public KeypadTest {
  protected:
   fs::path FilePath(const char* pszName) const {
-    return fs::path(QFile::encodeName(m_dir.filePath(QString::fromLatin1(pszName))).toStdString());
+    return PathOf(m_dir.filePath(QString::fromLatin1(pszName)));
   }
   void Type(const QString& strText) {
     QTest::keyClicks(Field(), strText);
@@ -32,7 +30,7 @@ class ExpressionCommandsTest : public KeypadTest {
     if (path.empty())
       m_script.CancelFileDialog();
     else
-      m_script.AnswerFileDialog(QFile::decodeName(path.c_str()));
+      m_script.AnswerFileDialog(FromPath(path));
     Tap(nId);
     EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the file dialog did not open";
   }
@@ -112,12 +110,16 @@ TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
   EXPECT_EQ(m_dlg.m_abPressed[LOAD_FLAG], 1);
   EXPECT_EQ(GetFocus(), Field());
 
+  // A failed save says why on a second line.
   m_aMessages.clear();
   fs::create_directory(FilePath("folder.txt"));
   TapWithFile(IDC_KEY_SAVE, FilePath("folder.txt"));
-  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!"});
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nIs a directory"});
   EXPECT_TRUE(fs::is_directory(FilePath("folder.txt")));
   EXPECT_EQ(m_dlg.m_abPressed[SAVE_FLAG], 1);
+  m_aMessages.clear();
+  TapWithFile(IDC_KEY_SAVE, FilePath("missing") / "expr.txt");
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nNo such file or directory"});
 }
 
 // A save that fails part-way (the disk full, here a limit on the file size) says so and
@@ -134,7 +136,7 @@ TEST_F(ExpressionCommandsTest, SaveThatFailsPartWayKeepsTheFormerFile) {
   TapWithFile(IDC_KEY_SAVE, path);
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
-  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!"});
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nFile too large"});
   EXPECT_EQ(ReadBytes(path), kMark + Utf16Le(u"1+1"));
   EXPECT_EQ(std::distance(fs::directory_iterator(FilePath("")), fs::directory_iterator()), 1);
 }

@@ -21,8 +21,23 @@ struct TalloFiles {
 // dropped; a path without a separator stays whole.
 std::filesystem::path ProgramDirectory(const std::filesystem::path& programFile);
 
-// The running program's file, or empty when the system does not tell.
+// The running program's file, or empty when the system does not tell; while a
+// CScopedProgramFile lives, the path it names.
 std::filesystem::path RunningProgramFile();
+
+// While it lives, RunningProgramFile answers another path: tests put the program in a
+// temporary directory, so that they never touch the files beside the built programs.
+class CScopedProgramFile {
+ public:
+  explicit CScopedProgramFile(std::filesystem::path path);
+  ~CScopedProgramFile();
+  CScopedProgramFile(const CScopedProgramFile&) = delete;
+  CScopedProgramFile& operator=(const CScopedProgramFile&) = delete;
+
+ private:
+  const std::filesystem::path* m_pPrevious;
+  std::filesystem::path m_path;
+};
 
 // A file named strName in the program's directory ("/symbols.txt" for the root).
 std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
@@ -31,3 +46,7 @@ std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
 // The files of a program in programDir, with the user's data directory taken from the
 // environment (XDG_DATA_HOME, HOME).
 TalloFiles FindTalloFiles(const std::filesystem::path& programDir);
+
+// The files of the running program; all paths empty when the system does not tell which
+// program runs.
+TalloFiles RunningProgramFiles();

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 
 #include "app/keypad_dlg.h"
-#include "files_test_support.h"
+#include "app/qt_bridge.h"
+#include "files/program_files.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "symbols/symbol_table.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ class WindowFilesTest : public ::testing::Test {
     m_pDlg->Create();
   }
   std::filesystem::path Path(const char* pszName) const {
-    return m_dir.filePath(QString::fromLatin1(pszName)).toStdString();
+    return PathOf(m_dir.filePath(QString::fromLatin1(pszName)));
   }
 
   QTemporaryDir m_dir;
-  CScopedProgramFile m_programFile{m_dir.filePath(QStringLiteral("tallo"))};
+  CScopedProgramFile m_programFile{PathOf(m_dir.filePath(QStringLiteral("tallo")))};
   CModalScript m_script;
   CWinApp m_app;
   std::unique_ptr<CKeypadDlg> m_pDlg;

@@ -1,6 +1,6 @@
 // Where the files are found: beside the program when the user may write there or the
 // symbols file is already there, else in the user's data directory.
-#include "symbols/program_files.h"
+#include "files/program_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "symbols_test_support.h"
+#include "files_test_support.h"
 
 namespace {
 
@@ -32,11 +32,26 @@ TEST(ProgramFiles, ProgramDirectoryEndsAtTheLastSeparator) {
   EXPECT_EQ(ProgramDirectory(RunningProgramFile()), fs::canonical("/proc/self/exe").parent_path());
 }
 
+TEST(ProgramFiles, ScopedPathStandsInForTheRunningProgram) {
+  const fs::path running = RunningProgramFile();
+  EXPECT_EQ(running, fs::canonical("/proc/self/exe"));
+  {
+    CScopedProgramFile program("/opt/my tools/bin/tallo");
+    EXPECT_EQ(RunningProgramFile(), "/opt/my tools/bin/tallo");
+    {
+      CScopedProgramFile inner("/tallo");
+      EXPECT_EQ(RunningProgramFile(), "/tallo");
+    }
+    EXPECT_EQ(RunningProgramFile(), "/opt/my tools/bin/tallo");
+  }
+  EXPECT_EQ(RunningProgramFile(), running);
+}
+
 // An installation laid out as cmake --install does: <prefix>/bin and <prefix>/share/tallo.
-class ProgramFilesTest : public SymbolsFileTest {
+class ProgramFilesTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    SymbolsFileTest::SetUp();
+    ScratchDirTest::SetUp();
     m_bin = m_dir / "bin";
     m_share = m_dir / "share" / "tallo";
     fs::create_directories(m_bin);

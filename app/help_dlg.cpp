@@ -1,14 +1,13 @@
 // The help viewer's scrolling, and the main window's "?" key that opens it.
-#include "files/help_dlg.h"
+#include "app/help_dlg.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <QFile>
 #include <QKeyEvent>
 
 #include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
 #include "files/help_file.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -115,8 +114,7 @@ bool CHelpDlg::PreTranslateMessage(const Message& msg) {
 // The help file is read anew at every "?"; the key has no pressed flag.
 void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
   std::u16string strText;
-  if (!ReadHelpFile(std::filesystem::path(QFile::encodeName(m_strHelpPath).toStdString()),
-                    strText)) {
+  if (ReadHelpFile(PathOf(m_strHelpPath), strText)) {
     MessageBox(this, QStringLiteral("Cannot open help file!"));
   } else {
     CHelpDlg dlg;

@@ -1,0 +1,171 @@
+// Files as the system hands them over: links, left-over temporary files, missing
+// directories, FIFOs, devices and directories where a file was expected.
+#include "files/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "files_test_support.h"
+#include "tests/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using TextFileTest = ScratchDirTest;
+
+std::vector<unsigned char> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+void SetAge(const fs::path& path, std::chrono::seconds age) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+std::size_t EntryCount(const fs::path& dir) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST_F(TextFileTest, ReplaceThroughALinkKeepsTheLinkAndWritesItsTarget) {
+  fs::create_directory(m_dir / "real");
+  WriteBytes(m_dir / "real" / "data.txt", "old");
+  // A chain: file.txt -> relative link -> the real file in another directory.
+  fs::create_symlink("real/link.txt", m_dir / "file.txt");
+  fs::create_symlink("data.txt", m_dir / "real" / "link.txt");
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "file.txt", Bytes("new"))));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "file.txt"));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "real" / "link.txt"));
+  EXPECT_EQ(ReadBytes(m_dir / "real" / "data.txt"), "new");
+  // The temporary file went to the target's directory, and is gone.
+  EXPECT_EQ(EntryCount(m_dir), 2u);
+  EXPECT_EQ(EntryCount(m_dir / "real"), 2u);
+
+  // A dangling link gets its target created; a loop of links is refused.
+  fs::create_symlink("new.txt", m_dir / "dangling.txt");
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "dangling.txt", Bytes("x"))));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.txt"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "new.txt")));
+  fs::create_symlink("loop.txt", m_dir / "loop.txt");
+  EXPECT_EQ(ReplaceFile(m_dir / "loop.txt", Bytes("x")), std::errc::too_many_symbolic_link_levels);
+  EXPECT_TRUE(fs::is_symlink(m_dir / "loop.txt"));
+}
+
+TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
+  struct Entry {
+    const char* pszName;
+    int nAgeSeconds;
+    bool bRemoved;
+  };
+  const Entry entries[] = {
+      {".symbols.txt.tallo-abcdefgh", 120, true},  // a killed save of this file
+      {".sum.txt.tallo-012345zz", 3600, true},     // of another file in the directory
+      {".symbols.txt.tallo-ijklmnop", 5, false},   // a save that may still be running
+      {".notes.tallo-abcdefg", 3600, false},       // not one of ours: suffix too short
+      {".notes.tallo-abcdefgH", 3600, false},      // nor this: a letter we never use
+      {".profile.backup12", 3600, false},
+      {"symbols.txt.tallo-abcdefgh", 3600, false},  // not hidden
+  };
+  for (const Entry& entry : entries) {
+    WriteBytes(m_dir / entry.pszName, "x");
+    SetAge(m_dir / entry.pszName, std::chrono::seconds(entry.nAgeSeconds));
+  }
+  fs::create_directory(m_dir / ".old.tallo-abcdefgh");
+  SetAge(m_dir / ".old.tallo-abcdefgh", std::chrono::hours(1));
+
+  // A failed replace removes nothing.
+  fs::create_directory(m_dir / "blocked.txt");
+  EXPECT_EQ(ReplaceFile(m_dir / "blocked.txt", Bytes("x")), std::errc::is_a_directory);
+  for (const Entry& entry : entries) EXPECT_TRUE(fs::exists(m_dir / entry.pszName));
+
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "symbols.txt", Bytes("x"))));
+  for (const Entry& entry : entries)
+    EXPECT_EQ(fs::exists(m_dir / entry.pszName), !entry.bRemoved) << entry.pszName;
+  EXPECT_TRUE(fs::is_directory(m_dir / ".old.tallo-abcdefgh"));
+}
+
+// A shared directory may hold another user's leftover temporary file: it is theirs to remove.
+TEST_F(TextFileTest, ReplaceLeavesAnotherUsersTemporaryFilesAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const fs::path theirs = m_dir / ".symbols.txt.tallo-abcdefgh";
+  const fs::path ours = m_dir / ".symbols.txt.tallo-ijklmnop";
+  for (const fs::path& path : {theirs, ours}) {
+    WriteBytes(path, "x");
+    SetAge(path, std::chrono::hours(1));
+  }
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(Succeeds(ReplaceFile(m_dir / "symbols.txt", Bytes("x"))));
+  EXPECT_TRUE(fs::exists(theirs));
+  EXPECT_FALSE(fs::exists(ours));
+}
+
+TEST_F(TextFileTest, ReplaceCreatesMissingDirectoriesForTheUserOnlyWhenAsked) {
+  const fs::path path = m_dir / "data" / "tallo" / "symbols.txt";
+  EXPECT_EQ(ReplaceFile(path, Bytes("x")), std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fs::exists(m_dir / "data"));
+  ASSERT_TRUE(Succeeds(ReplaceFile(path, Bytes("x"), true)));
+  EXPECT_EQ(fs::status(m_dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(m_dir / "data" / "tallo").permissions() & fs::perms::all,
+            fs::perms::owner_all);
+  EXPECT_EQ(ReadBytes(path), "x");
+}
+
+TEST_F(TextFileTest, ReadTellsWhyAFileThatIsThereCannotBeRead) {
+  std::vector<unsigned char> bytes = Bytes("stale");
+  std::error_code error = ReadFileBytes(m_dir / "missing.txt", 100, bytes);
+  EXPECT_TRUE(IsMissingFile(error)) << error.message();
+  EXPECT_TRUE(bytes.empty());
+  WriteBytes(m_dir / "plain", "x");
+  EXPECT_TRUE(IsMissingFile(ReadFileBytes(m_dir / "plain" / "file.txt", 100, bytes)));
+
+  bytes = Bytes("stale");
+  error = ReadFileBytes(m_dir, 100, bytes);
+  EXPECT_EQ(error, std::errc::is_a_directory);
+  EXPECT_FALSE(IsMissingFile(error));
+  EXPECT_EQ(error.message(), "Is a directory");
+  EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(TextFileTest, ReadOfAFifoOrADeviceNeverWaitsForever) {
+  const fs::path fifo = m_dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Without a writer: nothing, at once.
+  ExpectFinishes([&fifo] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes(fifo, 100, bytes) && bytes.empty();
+  });
+
+  // A pipe whose writer is there (as for --symbols <(command)): what it writes, however
+  // late, up to the writer's end.
+  const std::string strBytes(3000, 'p');
+  int aPipe[2];
+  ASSERT_EQ(::pipe(aPipe), 0);
+  std::thread writer([&aPipe, &strBytes] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(::write(aPipe[1], strBytes.data(), strBytes.size()),
+              static_cast<ssize_t>(strBytes.size()));
+    ::close(aPipe[1]);
+  });
+  std::vector<unsigned char> bytes;
+  EXPECT_FALSE(ReadFileBytes("/proc/self/fd/" + std::to_string(aPipe[0]), 100000, bytes));
+  writer.join();
+  ::close(aPipe[0]);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), strBytes);
+
+  ExpectFinishes([] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes("/dev/null", 100, bytes) && bytes.empty();
+  });
+  // An endless device is read up to the limit asked for.
+  ExpectFinishes([] {
+    std::vector<unsigned char> bytes;
+    return !ReadFileBytes("/dev/zero", 100000, bytes) && bytes.size() == 100000;
+  });
+}
+
+}  // namespace
