@@ -34,8 +34,12 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (AnswersOnTheTerminal(argc, argv)) return 0;
-  // Message boxes take this as their caption, and the desktop finds the icon by the file name.
+  // Message boxes take this as their caption. The desktop ties the window to its entry
+  // (io.github.tallo.Tallo.desktop), and so to its icon, by the entry's name on Wayland
+  // and by the window class, the application name, on X11: StartupWMClass=tallo, whatever
+  // name the program was started under.
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallo"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tallo"));
+  QGuiApplication::setApplicationName(QStringLiteral("tallo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tallo.Tallo"));
   return RunWinApp(argc, argv);
 }

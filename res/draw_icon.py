@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws Tallo's icon: a dark blue tile with a display bar and six keys, one flashing.
 
-Writes icons/tallo.svg and the 24-bit icons/tallo-32.png and icons/tallo-16.png from the
-same shapes, with the standard library only. Run it again after changing the shapes."""
+Writes icons/tallo.svg and the 24-bit icons/tallo-<size>.png from the same shapes, with the
+standard library only: 16 and 32 for the window, the others for the desktop's icon theme.
+Run it again after changing the shapes."""
 import os
 import struct
 import zlib
@@ -82,5 +83,5 @@ def write_svg(path):
 if __name__ == "__main__":
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icons")
     write_svg(os.path.join(here, "tallo.svg"))
-    for size in (32, 16):
+    for size in (16, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(here, f"tallo-{size}.png"), size)
