@@ -81,7 +81,12 @@ TalloFiles FindTalloFiles(const std::filesystem::path& programDir) {
   files.symbolsPath = BesideProgram(programDir, SYMBOLS_FILE);
   files.symbolsLoadPath = files.symbolsPath;
   const std::filesystem::path userData = UserDataDirectory();
-  if (!Exists(files.symbolsPath) && !IsWritableDirectory(programDir) && !userData.empty()) {
+  // An installed copy (its help in share/tallo, none beside it) keeps each user's
+  // symbols with the user, also when its directory is writable, as /usr/bin is for root.
+  const std::filesystem::path installedHelp = BesideProgram(installedData, HELP_FILE);
+  const bool bInstalled = !Exists(BesideProgram(programDir, HELP_FILE)) && Exists(installedHelp);
+  if (!Exists(files.symbolsPath) && (bInstalled || !IsWritableDirectory(programDir)) &&
+      !userData.empty()) {
     files.symbolsPath = userData / SYMBOLS_FILE;
     files.symbolsLoadPath = files.symbolsPath;
     const std::filesystem::path installedSymbols = BesideProgram(installedData, SYMBOLS_FILE);
@@ -90,8 +95,7 @@ TalloFiles FindTalloFiles(const std::filesystem::path& programDir) {
   }
 
   files.helpPath = BesideProgram(programDir, HELP_FILE);
-  const std::filesystem::path installedHelp = BesideProgram(installedData, HELP_FILE);
-  if (!Exists(files.helpPath) && Exists(installedHelp)) files.helpPath = installedHelp;
+  if (bInstalled) files.helpPath = installedHelp;
   return files;
 }
 

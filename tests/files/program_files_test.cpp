@@ -146,4 +146,21 @@ TEST_F(ProgramFilesTest, InstalledProgramKeepsSymbolsInTheUserDataDirectory) {
   EXPECT_EQ(files.symbolsLoadPath, m_bin / "symbols.txt");
 }
 
+// Root may write /usr/bin, yet an installed Tallo must not keep symbols there, where
+// every user would read them and apt would leave them behind.
+TEST_F(ProgramFilesTest, InstalledProgramKeepsSymbolsWithTheUserEvenWhereItMayWrite) {
+  const fs::path dataHome = m_dir / "data";
+  const char* pszOld = std::getenv("XDG_DATA_HOME");
+  const std::string strOld = pszOld != nullptr ? pszOld : "";
+  ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  WriteBytes(m_share / "help.txt", kMark);
+  const TalloFiles files = FindTalloFiles(m_bin);
+  EXPECT_EQ(files.symbolsPath, dataHome / "tallo" / "symbols.txt");
+  EXPECT_EQ(files.helpPath, m_share / "help.txt");
+  if (pszOld != nullptr)
+    ::setenv("XDG_DATA_HOME", strOld.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace
