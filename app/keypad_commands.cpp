@@ -80,7 +80,24 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   const std::u16string strResult = EvaluateExpression(View(m_strExpression), SymbolTexts());
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
+  ShowWhyError(strResult == RESULT_ERROR);
   EndKeyCommand(key);
+}
+
+// For "Error", the reason as the result line's tooltip and accessible description, and
+// the caret at its place in the field; nothing for any other result.
+void CKeypadDlg::ShowWhyError(bool bError) {
+  QString strWhy;
+  if (bError) {
+    const SErrorReason reason = ExplainError(View(m_strExpression), SymbolTexts());
+    strWhy = QString::fromStdString(reason.strReason);
+    if (reason.bInExpression) {
+      const int nPlace = static_cast<int>(reason.nPosition);
+      m_editExpression.SetSel(nPlace, nPlace);
+    }
+  }
+  m_staticResult.SetToolTip(strWhy);
+  m_staticResult.SetAccessibleDescription(bError ? strWhy : QStringLiteral("result"));
 }
 
 // The dialog changes the shared table in place; nothing is read back.

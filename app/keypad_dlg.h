@@ -76,6 +76,7 @@ class CKeypadDlg : public CDialog {
   void OnButtonClear(const KeypadKey& key);
   void OnButtonDel(const KeypadKey& key);
   void OnButtonEquals(const KeypadKey& key);
+  void ShowWhyError(bool bError);
   void OnButtonSymbol(const KeypadKey& key);
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);

@@ -326,5 +326,8 @@ std::u16string TraceExpression(std::u16string_view expression, std::span<const S
 
 SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols) {
   CEvaluator evaluator;
-  return DescribeError(evaluator.Substituted(expression, symbols));
+  const std::u16string text = evaluator.Substituted(expression, symbols);
+  SErrorReason reason = DescribeError(text);
+  reason.bInExpression = text == expression;
+  return reason;
 }

@@ -40,6 +40,8 @@ void EvaluateExpression(std::u16string_view expression, std::span<const SymbolTe
 struct SErrorReason {
   std::string strReason;
   std::size_t nPosition = 0;
+  // Whether the place is one in the expression: no symbol was replaced.
+  bool bInExpression = true;
 };
 SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols);
 

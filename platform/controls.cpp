@@ -65,6 +65,8 @@ void CWnd::SetAccessibleDescription(const QString& strDescription) {
   Widget().setAccessibleDescription(strDescription);
 }
 
+void CWnd::SetToolTip(const QString& strTip) { Widget().setToolTip(strTip); }
+
 bool CButton::Accepts(const QWidget* pWidget) const {
   return dynamic_cast<const CButtonWidget*>(pWidget);
 }

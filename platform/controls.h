@@ -48,6 +48,7 @@ class CWnd {
   void SetFocus();
   void SetAccessibleName(const QString& strName);
   void SetAccessibleDescription(const QString& strDescription);
+  void SetToolTip(const QString& strTip);
 
  protected:
   QWidget& Widget() const;

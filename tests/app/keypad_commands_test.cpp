@@ -155,6 +155,29 @@ TEST_F(KeypadTest, EqualsUsesTheStoredSymbols) {
   EXPECT_EQ(ResultLine()->text(), "42");
 }
 
+// "Error" says why, for the eye and for a screen reader, and the caret goes there.
+TEST_F(KeypadTest, ErrorTellsWhyAndPutsTheCaretAtThePlace) {
+  SetField(QStringLiteral("12 +*3"), 6, 6);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "Error");
+  EXPECT_EQ(ResultLine()->toolTip(), "two operators in a row at 5");
+  EXPECT_EQ(ResultLine()->accessibleDescription(), "two operators in a row at 5");
+  EXPECT_EQ(Selection(), std::make_pair(4, 4));
+
+  SetField(QStringLiteral("12+3"), 4, 4);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "15");
+  EXPECT_EQ(ResultLine()->toolTip(), "");
+  EXPECT_EQ(ResultLine()->accessibleDescription(), "result");
+
+  // A place in a symbol's value is no place in the field: the caret stays.
+  ASSERT_TRUE(AppendSymbol(u"k", u"2*-1", u""));
+  SetField(QStringLiteral("k+1"), 3, 3);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->toolTip(), "two operators in a row at 3");
+  EXPECT_EQ(Selection(), std::make_pair(3, 3));
+}
+
 TEST_F(KeypadTest, EqualsOnAnEmptyFieldDoesNothing) {
   m_dlg.m_strResult = QStringLiteral("7");
   m_dlg.UpdateData(false);
