@@ -21,7 +21,8 @@ std::vector<unsigned char> ExpressionFileBytes(std::u16string_view text);
 std::u16string ExpressionFileText(std::span<const unsigned char> bytes);
 
 // Writes the text to the file through ReplaceFile: the former file stays whole until
-// the new one is complete. The reason when anything fails.
+// the new one is complete. A target that is not a regular file, or is read-only, is
+// refused with the reason. The reason when anything fails.
 std::error_code SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text);
 
 // Reads the file's text into text; the reason, leaving text as it was, when the file

@@ -16,6 +16,23 @@ std::uint32_t g_nSymbols = 0;
 
 namespace {
 
+// The file that the last LoadSymbols found but could not read, or empty.
+std::filesystem::path s_unreadPath;
+
+// True when the two paths name one file, whichever way they are written.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return a == b || (std::filesystem::equivalent(a, b, error) && !error);
+}
+
+class CSymbolsRefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "tallo symbols"; }
+  std::string message(int) const override {
+    return "The symbols file could not be read, so it is left as it is";
+  }
+};
+
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
 
@@ -122,10 +139,20 @@ std::vector<SymbolText> SymbolTexts() {
   return texts;
 }
 
+std::error_code make_error_code(SymbolsRefusal refusal) {
+  static const CSymbolsRefusalCategory s_category;
+  return {static_cast<int>(refusal), s_category};
+}
+
 std::error_code LoadSymbols(const std::filesystem::path& path) {
   g_nSymbols = 0;
+  s_unreadPath.clear();
   std::vector<unsigned char> bytes;
-  if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) return error;
+  if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
+    // The table is empty, not the file: saving the table over it would lose its records.
+    if (!IsMissingFile(error)) s_unreadPath = path;
+    return error;
+  }
 
   CUnitReader reader(bytes);
   // The first unit is taken to be the byte-order mark and dropped unseen.
@@ -155,6 +182,7 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
 std::error_code LoadUserSymbols(const TalloFiles& files) {
   if (files.symbolsLoadPath.empty()) {
     g_nSymbols = 0;
+    s_unreadPath.clear();
     return {};
   }
   const std::error_code error = LoadSymbols(files.symbolsLoadPath);
@@ -163,6 +191,7 @@ std::error_code LoadUserSymbols(const TalloFiles& files) {
 
 // The user's data directory may not exist yet: the first save creates it.
 std::error_code SaveSymbols(const std::filesystem::path& path) {
+  if (!s_unreadPath.empty() && SameFile(path, s_unreadPath)) return SymbolsRefusal::NotRead;
   return ReplaceFile(path, BuildFileBytes(), true);
 }
 

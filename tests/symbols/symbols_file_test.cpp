@@ -2,11 +2,14 @@
 // makes of any file, including files it did not write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "symbols/symbol_table.h"
 #include "symbols_test_support.h"
 #include "tests/run_program.h"
@@ -152,6 +155,51 @@ TEST_F(SymbolsFileTest, LoadStopsAtAFullTableAndCutsLongFields) {
   }
   // An endless device is read only as far as a full table needs.
   ExpectFinishes([] { return !LoadSymbols("/dev/zero") && g_nSymbols == MAX_SYMBOLS; });
+}
+
+// A file that is there but cannot be read gives an empty table: saving that table over it
+// would lose every record, so the save is refused until a load of it succeeds. A missing
+// file is simply created.
+TEST_F(SymbolsFileTest, AFileThatCouldNotBeReadIsNotSavedOver) {
+  namespace fs = std::filesystem;
+  WriteBytes(m_path, kExampleFile);
+  // Writable but not readable by whoever saves: root hands the file to nobody and saves
+  // as nobody, since root may read any file.
+  const bool bRoot = ::geteuid() == 0;
+  fs::permissions(m_path, fs::perms::owner_write);
+  fs::permissions(m_dir, fs::perms::all);
+  if (bRoot) {
+    ASSERT_EQ(::chown(m_path.c_str(), 65534, 65534), 0);
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (bRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    if (LoadSymbols(m_path) != std::errc::permission_denied) ::_exit(3);
+    AppendSymbol(u"k", u"1", u"");
+    const std::error_code error = SaveSymbols(m_path);
+    if (error != SymbolsRefusal::NotRead) ::_exit(4);
+    if (error.message() != "The symbols file could not be read, so it is left as it is") ::_exit(5);
+    if (SaveSymbols(m_dir / "other.txt")) ::_exit(6);  // any other file is saved as ever
+    ::_exit(0);
+  }
+  int nStatus = 0;
+  ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+  ASSERT_TRUE(WIFEXITED(nStatus));
+  EXPECT_EQ(WEXITSTATUS(nStatus), 0);
+  fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(m_path), kExampleFile);
+
+  // The refusal lasts until the next load, and a missing file brings none.
+  const fs::path missing = m_dir / "missing.txt";
+  fs::create_directory(m_dir / "sub");
+  LoadSymbols(m_dir / "sub");
+  EXPECT_EQ(SaveSymbols(m_dir / "sub"), SymbolsRefusal::NotRead);
+  ASSERT_TRUE(IsMissingFile(LoadSymbols(missing)));
+  EXPECT_EQ(SaveSymbols(m_dir / "sub"), std::errc::is_a_directory);
+  SetTable({{u"g", u"9.81", u""}});
+  ASSERT_TRUE(Succeeds(SaveSymbols(missing)));
+  EXPECT_EQ(ReadBytes(missing), kExampleFile);
 }
 
 }  // namespace
