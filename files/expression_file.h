@@ -2,7 +2,8 @@
 //
 // The bytes FF FE, then the text as UTF-16LE, with no terminator and no line end. A
 // reader skips the first two bytes unseen and takes at most EXPRESSION_FILE_MAX_UNITS
-// units after them, up to the first zero unit; a last odd byte is a unit's low byte.
+// units after them, up to the first zero unit; a last odd byte is a unit's low byte. A
+// file in UTF-8 (FileTextUnits, files/utf16le.h) is read as its text, up to as many units.
 #pragma once
 
 #include <filesystem>

@@ -41,8 +41,9 @@ constexpr char16_t LF = u'\n';
 constexpr std::size_t LINE_MAX_UNITS = 255;
 
 // The loader never looks beyond the first MAX_SYMBOLS triplets of the longest
-// lines, so bytes past this point cannot change the table and are not read.
-constexpr std::size_t LOAD_MAX_BYTES = 2 + 2 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
+// lines, so bytes past this point cannot change the table and are not read. A file in
+// UTF-8 takes up to three bytes a unit, and three for its mark.
+constexpr std::size_t LOAD_MAX_BYTES = 3 + 3 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
 
 void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) {
   const std::size_t nLen = std::min(text.size(), SYMBOL_FIELD_LEN - 1);
@@ -50,21 +51,17 @@ void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) 
   szField[nLen] = 0;
 }
 
-// The file's 16-bit units in little-endian order, read line by line. A trailing
-// lone byte is not a unit: it is never returned, as a unit-wise read stops at a
-// unit that the file holds only half of.
+// The file's 16-bit units, read line by line.
 class CUnitReader {
  public:
-  explicit CUnitReader(const std::vector<unsigned char>& bytes)
-      : m_pBytes(bytes.data()), m_nUnits(bytes.size() / 2) {}
+  explicit CUnitReader(std::u16string_view units) : m_units(units) {}
 
-  bool AtEnd() const { return m_nPos == m_nUnits; }
+  bool AtEnd() const { return m_nPos == m_units.size(); }
 
-  char16_t Next() { return Utf16LeUnit(m_pBytes + 2 * m_nPos++); }
+  char16_t Next() { return m_units[m_nPos++]; }
 
  private:
-  const unsigned char* m_pBytes;
-  std::size_t m_nUnits;
+  std::u16string_view m_units;
   std::size_t m_nPos = 0;
 };
 
@@ -154,10 +151,11 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
     return error;
   }
 
-  CUnitReader reader(bytes);
-  // The first unit is taken to be the byte-order mark and dropped unseen.
-  if (reader.AtEnd()) return {};
-  reader.Next();
+  // The first unit is taken to be the byte-order mark and dropped unseen; a trailing
+  // lone byte is not a unit, as a unit-wise read stops at a unit it holds only half of.
+  const std::u16string units =
+      FileTextUnits(bytes, LoneByte::Dropped, bytes.size() >= LOAD_MAX_BYTES);
+  CUnitReader reader(units);
 
   CLineBuffer line;
   if (!line.Read(reader)) return {};

@@ -50,7 +50,8 @@ struct std::is_error_code_enum<SymbolsRefusal> : std::true_type {};
 // be read gives an empty table and the reason (IsMissingFile tells a missing one); until
 // the next LoadSymbols, SaveSymbols then refuses to replace that file.
 // Stops at MAX_SYMBOLS records; longer fields are cut to 79 units. The first 16-bit
-// unit is dropped unseen (the mark); a trailing lone byte is not a unit.
+// unit is dropped unseen (the mark); a trailing lone byte is not a unit. A file in UTF-8
+// (FileTextUnits, files/utf16le.h) is read as its text.
 std::error_code LoadSymbols(const std::filesystem::path& path);
 
 // The user's symbols at a program's start, the same for both programs: LoadSymbols from

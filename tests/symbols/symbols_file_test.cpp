@@ -202,4 +202,20 @@ TEST_F(SymbolsFileTest, AFileThatCouldNotBeReadIsNotSavedOver) {
   EXPECT_EQ(ReadBytes(missing), kExampleFile);
 }
 
+// A symbols file that a text editor wrote in UTF-8, with or without its mark, is read as
+// its text; the next save writes it as UTF-16LE with the mark FF FE.
+TEST_F(SymbolsFileTest, AUtf8FileIsReadAsItsTextAndSavedAsUtf16Le) {
+  const std::vector<Symbol> expected = {{u"g", u"9.81", u"gravity \u2193"},
+                                        {u"\u03C4", u"2*pi", u""}};
+  const std::string strText = "g\r\n9.81\r\ngravity \xE2\x86\x93\r\n\xCF\x84\r\n2*pi\r\n\r\n";
+  for (const std::string& strBytes : {strText, "\xEF\xBB\xBF" + strText}) {
+    WriteBytes(m_path, strBytes);
+    ASSERT_TRUE(Succeeds(LoadSymbols(m_path)));
+    EXPECT_EQ(TableSymbols(), expected);
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+    EXPECT_EQ(ReadBytes(m_path),
+              kMark + Utf16Le(u"g\r\n9.81\r\ngravity \u2193\r\n\u03C4\r\n2*pi\r\n\r\n"));
+  }
+}
+
 }  // namespace
