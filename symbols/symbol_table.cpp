@@ -4,6 +4,7 @@
 #include "symbols/symbol_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 
 // The file that the last LoadSymbols found but could not read, or empty.
 std::filesystem::path s_unreadPath;
+// The file that the last LoadSymbols did not take whole, until a backup of it is made.
+std::filesystem::path s_lossyPath;
 
 // True when the two paths name one file, whichever way they are written.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -45,7 +48,9 @@ constexpr std::size_t LINE_MAX_UNITS = 255;
 // UTF-8 takes up to three bytes a unit, and three for its mark.
 constexpr std::size_t LOAD_MAX_BYTES = 3 + 3 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
 
-void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) {
+void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text,
+               SymbolsLoss* pLoss = nullptr) {
+  if (pLoss != nullptr && text.size() > SYMBOL_FIELD_LEN - 1) ++pLoss->nFieldsCut;
   const std::size_t nLen = std::min(text.size(), SYMBOL_FIELD_LEN - 1);
   std::copy_n(text.data(), nLen, szField);
   szField[nLen] = 0;
@@ -141,9 +146,18 @@ std::error_code make_error_code(SymbolsRefusal refusal) {
   return {static_cast<int>(refusal), s_category};
 }
 
-std::error_code LoadSymbols(const std::filesystem::path& path) {
+std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path) {
+  std::filesystem::path backup = path;
+  backup += ".bak";
+  return backup;
+}
+
+std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss) {
+  SymbolsLoss loss;
+  if (pLoss != nullptr) *pLoss = loss;
   g_nSymbols = 0;
   s_unreadPath.clear();
+  s_lossyPath.clear();
   std::vector<unsigned char> bytes;
   if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
     // The table is empty, not the file: saving the table over it would lose its records.
@@ -160,36 +174,51 @@ std::error_code LoadSymbols(const std::filesystem::path& path) {
   CLineBuffer line;
   if (!line.Read(reader)) return {};
   do {
-    if (g_nSymbols == MAX_SYMBOLS) break;
+    if (g_nSymbols == MAX_SYMBOLS) {
+      loss.bMoreRecords = true;
+      break;
+    }
     SymbolRecord& record = g_aSymbols[g_nSymbols];
     line.Cut();
-    CopyField(record.szName, line.Text());
+    CopyField(record.szName, line.Text(), &loss);
     // A missing value or description line leaves the buffer as it was; cutting
     // it again drops what followed its last remaining CR.
     line.Read(reader);
     line.Cut();
-    CopyField(record.szValue, line.Text());
+    CopyField(record.szValue, line.Text(), &loss);
     line.Read(reader);
     line.Cut();
-    CopyField(record.szDescription, line.Text());
+    CopyField(record.szDescription, line.Text(), &loss);
     ++g_nSymbols;
   } while (line.Read(reader));
+  if (loss.Any()) s_lossyPath = path;
+  if (pLoss != nullptr) *pLoss = loss;
   return {};
 }
 
-std::error_code LoadUserSymbols(const TalloFiles& files) {
+std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss) {
   if (files.symbolsLoadPath.empty()) {
     g_nSymbols = 0;
     s_unreadPath.clear();
+    s_lossyPath.clear();
+    if (pLoss != nullptr) *pLoss = {};
     return {};
   }
-  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath, pLoss);
   return IsMissingFile(error) ? std::error_code() : error;
 }
 
 // The user's data directory may not exist yet: the first save creates it.
 std::error_code SaveSymbols(const std::filesystem::path& path) {
   if (!s_unreadPath.empty() && SameFile(path, s_unreadPath)) return SymbolsRefusal::NotRead;
+  // The table lacks part of this file: the file is kept whole beside it first, and without
+  // that copy nothing is saved.
+  if (!s_lossyPath.empty() && SameFile(path, s_lossyPath)) {
+    std::vector<unsigned char> old;
+    if (const std::error_code error = ReadFileBytes(path, SIZE_MAX, old)) return error;
+    if (const std::error_code error = ReplaceFile(SymbolsBackupPath(path), old)) return error;
+    s_lossyPath.clear();
+  }
   return ReplaceFile(path, BuildFileBytes(), true);
 }
 

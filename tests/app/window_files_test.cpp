@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "app/keypad_dlg.h"
-#include "app/symbols_dlg.h"
 #include "app/qt_bridge.h"
+#include "app/symbols_dlg.h"
 #include "files/program_files.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
@@ -114,6 +114,40 @@ TEST_F(WindowFilesTest, ASymbolsFileThatCouldNotBeReadIsNotSavedOver) {
   ASSERT_EQ(::lstat(strSocket.c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
   ::close(fd);
+}
+
+// A symbols file that holds more than the table takes is told at start in one message,
+// and the first change keeps the whole file as symbols.txt.bak before saving.
+TEST_F(WindowFilesTest, WhatTheTableCannotHoldIsToldAndKeptByTheFirstChange) {
+  std::u16string strText;
+  for (std::uint32_t i = 0; i <= MAX_SYMBOLS; ++i) strText += u"s\r\n1\r\n\r\n";
+  strText = std::u16string(SYMBOL_FIELD_LEN, u'n') + u"\r\n2\r\n\r\n" + strText;
+  const std::string strFile = kMark + Utf16Le(strText);
+  WriteBytes(Path("symbols.txt"), strFile);
+  Start();
+  EXPECT_EQ(m_script.m_aMessages,
+            QStringList{QStringLiteral("Not all of the symbols file %1 was loaded: the symbols "
+                                       "after the first 1000 and the end of 1 text(s) longer "
+                                       "than 79 characters.\nThe first change keeps the whole "
+                                       "file as %1.bak.")
+                            .arg(m_dir.filePath(QStringLiteral("symbols.txt")))});
+  m_script.m_aMessages.clear();
+  m_pDlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
+
+  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(QStringLiteral("s"));
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(QStringLiteral("3"));
+    QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    dlg.EndDialog(IDOK);
+  });
+  QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  EXPECT_TRUE(m_script.m_aMessages.isEmpty());
+  EXPECT_EQ(ReadBytes(Path("symbols.txt.bak")), strFile);
+  EXPECT_NE(ReadBytes(Path("symbols.txt")), strFile);
 }
 
 }  // namespace

@@ -218,4 +218,54 @@ TEST_F(SymbolsFileTest, AUtf8FileIsReadAsItsTextAndSavedAsUtf16Le) {
   }
 }
 
+// A file that holds more than the table takes says what was left out, and the first save
+// over it keeps it whole beside it as symbols.txt.bak; later saves leave that copy alone.
+TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
+  namespace fs = std::filesystem;
+  std::u16string strMore;
+  for (std::uint32_t i = 0; i <= MAX_SYMBOLS; ++i) strMore += u"s\r\n1\r\n\r\n";
+  const std::u16string strLong(SYMBOL_FIELD_LEN, u'd');
+  const struct {
+    const char* pszWhat;
+    std::string strFile;
+    bool bMoreRecords;
+    std::uint32_t nFieldsCut;
+  } cases[] = {
+      {"fits", kExampleFile, false, 0},
+      {"79 units fit", Marked(u"g\r\n1\r\n" + strLong.substr(1) + u"\r\n"), false, 0},
+      {"one record too many", Marked(strMore), true, 0},
+      {"two fields too long", Marked(strLong + u"\r\n1\r\n" + strLong + u"\r\n"), false, 2},
+  };
+  const fs::path backup = m_dir / "symbols.txt.bak";
+  EXPECT_EQ(SymbolsBackupPath(m_path), backup);
+  for (const auto& c : cases) {
+    fs::remove(backup);
+    WriteBytes(m_path, c.strFile);
+    SymbolsLoss loss;
+    loss.nFieldsCut = 99;
+    ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &loss))) << c.pszWhat;
+    EXPECT_EQ(loss.bMoreRecords, c.bMoreRecords) << c.pszWhat;
+    EXPECT_EQ(loss.nFieldsCut, c.nFieldsCut) << c.pszWhat;
+
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path))) << c.pszWhat;
+    if (!loss.Any()) {
+      EXPECT_FALSE(fs::exists(backup)) << c.pszWhat;
+      continue;
+    }
+    EXPECT_EQ(ReadBytes(backup), c.strFile) << c.pszWhat;
+    // The copy is made once: a later save does not replace it by the shortened file.
+    WriteBytes(backup, "kept");
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path))) << c.pszWhat;
+    EXPECT_EQ(ReadBytes(backup), "kept") << c.pszWhat;
+  }
+
+  // Without the copy nothing is saved.
+  WriteBytes(m_path, Marked(strMore));
+  LoadSymbols(m_path);
+  fs::remove(backup);
+  fs::create_directories(backup / "in-the-way");
+  EXPECT_EQ(SaveSymbols(m_path), std::errc::is_a_directory);
+  EXPECT_EQ(ReadBytes(m_path), Marked(strMore));
+}
+
 }  // namespace
