@@ -3,6 +3,7 @@
 #include "app/keypad_dlg.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 
 #include "app/qt_bridge.h"
 #include "platform/data_exchange.h"
@@ -27,6 +28,25 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
 };
+
+// What a load left out of the table, and what the first save does about it.
+QString LossMessage(const SymbolsLoss& loss, const TalloFiles& files) {
+  QStringList aLeftOut;
+  if (loss.bMoreRecords)
+    aLeftOut << QStringLiteral("the symbols after the first %1").arg(MAX_SYMBOLS);
+  if (loss.nFieldsCut > 0)
+    aLeftOut << QStringLiteral("the end of %1 text(s) longer than %2 characters")
+                    .arg(loss.nFieldsCut)
+                    .arg(SYMBOL_FIELD_LEN - 1);
+  QString strMessage =
+      QStringLiteral("Not all of the symbols file %1 was loaded: %2.")
+          .arg(FromPath(files.symbolsLoadPath), aLeftOut.join(QStringLiteral(" and ")));
+  // A save elsewhere (the user's own copy) leaves the file as it is.
+  if (files.symbolsPath == files.symbolsLoadPath)
+    strMessage += QStringLiteral("\nThe first change keeps the whole file as %1.")
+                      .arg(FromPath(SymbolsBackupPath(files.symbolsPath)));
+  return strMessage;
+}
 
 }  // namespace
 
@@ -61,11 +81,15 @@ bool CKeypadDlg::OnInitDialog() {
   const TalloFiles files = RunningProgramFiles();
   m_strSymbolsPath = FromPath(files.symbolsPath);
   m_strHelpPath = FromPath(files.helpPath);
-  // A missing symbols file is silent; one that is there but cannot be read is told.
-  if (const std::error_code error = LoadUserSymbols(files)) {
+  // A missing symbols file is silent; one that is there but cannot be read is told, and
+  // so is one that holds more than the table takes.
+  SymbolsLoss loss;
+  if (const std::error_code error = LoadUserSymbols(files, &loss)) {
     MessageBox(this,
                QStringLiteral("Cannot read the symbols file %1: %2.")
                    .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
+  } else if (loss.Any()) {
+    MessageBox(this, LossMessage(loss, files));
   }
   for (const KeypadKey& key : KEYPAD) {
     KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/keypad_app.h"
+#include "files/text_file.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (AnswersOnTheTerminal(argc, argv)) return 0;
+  LetOversizedWritesFail();  // a save beyond ulimit -f then fails with its reason
   // Message boxes take this as their caption. The desktop ties the window to its entry
   // (io.github.tallo.Tallo.desktop), and so to its icon, by the entry's name on Wayland
   // and by the window class, the application name, on X11: StartupWMClass=tallo, whatever

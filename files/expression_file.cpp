@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::size_t MARK_BYTES = sizeof UTF16LE_MARK;
+// As many bytes as the longest text takes in either encoding: UTF-8 needs up to three
+// bytes a unit, and its mark three.
+constexpr std::size_t READ_MAX_BYTES = 3 + 3 * EXPRESSION_FILE_MAX_UNITS;
 
 }  // namespace
 
@@ -21,10 +24,13 @@ std::vector<unsigned char> ExpressionFileBytes(std::u16string_view text) {
 }
 
 std::u16string ExpressionFileText(std::span<const unsigned char> bytes) {
-  if (bytes.size() <= MARK_BYTES) return {};
-  bytes =
-      bytes.subspan(MARK_BYTES, std::min(bytes.size() - MARK_BYTES, 2 * EXPRESSION_FILE_MAX_UNITS));
-  return Utf16LeText(bytes, LoneByte::LowByte);
+  // The file is read only so far, so its bytes beyond cannot change the text.
+  const bool bCut = bytes.size() >= READ_MAX_BYTES;
+  if (bCut) bytes = bytes.first(READ_MAX_BYTES);
+  std::u16string text = FileTextUnits(bytes, LoneByte::LowByte, bCut);
+  text.resize(std::min(text.size(), EXPRESSION_FILE_MAX_UNITS));
+  text.resize(std::min(text.size(), text.find(u'\0')));
+  return text;
 }
 
 std::error_code SaveExpressionFile(const std::filesystem::path& path, std::u16string_view text) {
@@ -33,9 +39,7 @@ std::error_code SaveExpressionFile(const std::filesystem::path& path, std::u16st
 
 std::error_code LoadExpressionFile(const std::filesystem::path& path, std::u16string& text) {
   std::vector<unsigned char> bytes;
-  if (const std::error_code error =
-          ReadFileBytes(path, MARK_BYTES + 2 * EXPRESSION_FILE_MAX_UNITS, bytes))
-    return error;
+  if (const std::error_code error = ReadFileBytes(path, READ_MAX_BYTES, bytes)) return error;
   text = ExpressionFileText(bytes);
   return {};
 }

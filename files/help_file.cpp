@@ -7,18 +7,27 @@
 #include "files/text_file.h"
 #include "files/utf16le.h"
 
+namespace {
+
+// As many bytes as the longest text takes in either encoding: UTF-8 needs up to three
+// bytes a unit, and its mark three.
+constexpr std::size_t READ_MAX_BYTES = 3 + 3 * HELP_FILE_MAX_UNITS;
+
+}  // namespace
+
 std::u16string HelpFileText(std::span<const unsigned char> bytes) {
-  // The first unit is taken to be the mark, whatever it holds.
-  constexpr std::size_t MARK_BYTES = sizeof UTF16LE_MARK;
-  if (bytes.size() < MARK_BYTES) return {};
-  bytes = bytes.subspan(MARK_BYTES, std::min(bytes.size() - MARK_BYTES, 2 * HELP_FILE_MAX_UNITS));
-  return Utf16LeText(bytes, LoneByte::Dropped);
+  // The file is read only so far, so its bytes beyond cannot change the text.
+  const bool bCut = bytes.size() >= READ_MAX_BYTES;
+  if (bCut) bytes = bytes.first(READ_MAX_BYTES);
+  std::u16string text = FileTextUnits(bytes, LoneByte::Dropped, bCut);
+  text.resize(std::min(text.size(), HELP_FILE_MAX_UNITS));
+  text.resize(std::min(text.size(), text.find(u'\0')));
+  return text;
 }
 
 std::error_code ReadHelpFile(const std::filesystem::path& path, std::u16string& text) {
   std::vector<unsigned char> bytes;
-  if (const std::error_code error = ReadFileBytes(path, 2 * (HELP_FILE_MAX_UNITS + 1), bytes))
-    return error;
+  if (const std::error_code error = ReadFileBytes(path, READ_MAX_BYTES, bytes)) return error;
   text = HelpFileText(bytes);
   return {};
 }

@@ -2,7 +2,8 @@
 //
 // The first 16-bit unit (the mark FF FE) is skipped unseen; the text is the units after
 // it, at most HELP_FILE_MAX_UNITS, up to the first zero unit. A last lone byte is not a
-// unit and is dropped.
+// unit and is dropped. A file in UTF-8 (FileTextUnits, files/utf16le.h) is read as its
+// text, up to as many units.
 #pragma once
 
 #include <filesystem>

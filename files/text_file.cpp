@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,19 +140,51 @@ void RemoveStaleTempFiles(const std::filesystem::path& dir) {
   ::closedir(pDir);
 }
 
-// Makes the rename itself durable. A directory that cannot be opened (no read
-// permission) or whose file system cannot sync directories (EINVAL) is left to the
-// file system: the rename has been done and the file's own data are on disk.
-std::error_code SyncDirectory(const std::filesystem::path& dir) {
+// Makes the rename itself durable, as far as the directory lets it. Best effort: the
+// rename has been done and the file's own data are on disk, so the file is saved whether
+// or not the directory can be opened (no read permission) or synced.
+void SyncDirectory(const std::filesystem::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::error_code error;
-  if (::fsync(fd) != 0 && errno != EINVAL) error = LastError();
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return error;
+}
+
+class CFileRefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "tallo file"; }
+  std::string message(int nCode) const override {
+    switch (static_cast<FileRefusal>(nCode)) {
+      case FileRefusal::NotRegularFile:
+        return "Not a regular file";
+      case FileRefusal::ReadOnly:
+        return "The file is read-only";
+    }
+    return "Unknown refusal";
+  }
+};
+
+// Whether the existing file at target may be replaced: only a regular file, and a
+// read-only one only when asked to. Write permission is judged by the mode bits as well
+// as by access(), since root may write any file yet 0444 still says "leave it alone".
+std::error_code RefusalOfTarget(const std::filesystem::path& target, bool bReplaceReadOnly) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return {};  // not there: the save creates it
+  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(st.st_mode)) return FileRefusal::NotRegularFile;
+  if (bReplaceReadOnly) return {};
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+    return FileRefusal::ReadOnly;
+  return {};
 }
 
 }  // namespace
+
+std::error_code make_error_code(FileRefusal refusal) {
+  static const CFileRefusalCategory s_category;
+  return {static_cast<int>(refusal), s_category};
+}
 
 std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMaxBytes,
                               std::vector<unsigned char>& bytes) {
@@ -189,10 +222,11 @@ bool IsMissingFile(std::error_code error) {
 }
 
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
-                            bool bCreateDirectories) {
+                            bool bCreateDirectories, bool bReplaceReadOnly) {
   const std::filesystem::path target = FollowLinks(path);
   if (target.empty()) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
   if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
+  if (const std::error_code refusal = RefusalOfTarget(target, bReplaceReadOnly)) return refusal;
   const std::filesystem::path dir = target.parent_path();
   if (bCreateDirectories) {
     if (const std::error_code error = CreateDirectories(dir)) return error;
@@ -217,7 +251,8 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const u
   }
   const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
   RemoveStaleTempFiles(syncDir);
-  return SyncDirectory(syncDir);
+  SyncDirectory(syncDir);
+  return {};
 }
 
 bool IsWritableDirectory(const std::filesystem::path& dir) {
@@ -225,3 +260,5 @@ bool IsWritableDirectory(const std::filesystem::path& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
          ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
+
+void LetOversizedWritesFail() { ::signal(SIGXFSZ, SIG_IGN); }

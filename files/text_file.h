@@ -10,13 +10,24 @@
 //     renamed over it; a symbolic link stays a link and its target gets the content
 //   - IsMissingFile: whether a read failed only because the file is not there
 //   - IsWritableDirectory: whether this process may create files in a directory
+//   - LetOversizedWritesFail: a write beyond the file size limit fails instead of killing
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <type_traits>
 #include <vector>
+
+// Why ReplaceFile refuses a target, where the system has no error number for it.
+enum class FileRefusal {
+  NotRegularFile = 1,  // a FIFO, a device node or a socket: a save would turn it into a file
+  ReadOnly,            // nobody may write the file; only a confirmed save replaces it
+};
+std::error_code make_error_code(FileRefusal refusal);
+template <>
+struct std::is_error_code_enum<FileRefusal> : std::true_type {};
 
 // Reads the file from its start up to its end or nMaxBytes, into bytes. The reason
 // when it cannot be opened or read (a directory gives EISDIR); bytes then holds nothing.
@@ -32,10 +43,17 @@ bool IsMissingFile(std::error_code error);
 // until the new one is complete. With bCreateDirectories, missing directories on the way
 // are created, private to the user. A successful save also removes temporary files that
 // an earlier save left in that directory more than a minute ago (a save that was killed).
-// The reason when anything fails, leaving the former file as it was, except after a
-// failed sync of the directory, when the rename has been done but may not be durable.
+// A target that is there but is not a regular file is refused (NotRegularFile), and so is
+// a read-only one (ReadOnly: no write permission bit, or none for this user) unless
+// bReplaceReadOnly. The reason when anything fails, leaving the former file as it was.
+// Once the rename is done the file is saved: a failed sync of the directory afterwards
+// only makes the rename less durable and is not reported.
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
-                            bool bCreateDirectories = false);
+                            bool bCreateDirectories = false, bool bReplaceReadOnly = false);
 
 // True when this process may create files in the directory.
 bool IsWritableDirectory(const std::filesystem::path& dir);
+
+// Ignores SIGXFSZ for the whole process: a write beyond the file size limit (ulimit -f)
+// then fails with EFBIG, which the save reports, instead of ending the program.
+void LetOversizedWritesFail();

@@ -4,6 +4,7 @@
 #include "symbols/symbol_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +17,25 @@ std::uint32_t g_nSymbols = 0;
 
 namespace {
 
+// The file that the last LoadSymbols found but could not read, or empty.
+std::filesystem::path s_unreadPath;
+// The file that the last LoadSymbols did not take whole, until a backup of it is made.
+std::filesystem::path s_lossyPath;
+
+// True when the two paths name one file, whichever way they are written.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return a == b || (std::filesystem::equivalent(a, b, error) && !error);
+}
+
+class CSymbolsRefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "tallo symbols"; }
+  std::string message(int) const override {
+    return "The symbols file could not be read, so it is left as it is";
+  }
+};
+
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
 
@@ -24,30 +44,29 @@ constexpr char16_t LF = u'\n';
 constexpr std::size_t LINE_MAX_UNITS = 255;
 
 // The loader never looks beyond the first MAX_SYMBOLS triplets of the longest
-// lines, so bytes past this point cannot change the table and are not read.
-constexpr std::size_t LOAD_MAX_BYTES = 2 + 2 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
+// lines, so bytes past this point cannot change the table and are not read. A file in
+// UTF-8 takes up to three bytes a unit, and three for its mark.
+constexpr std::size_t LOAD_MAX_BYTES = 3 + 3 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
 
-void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text) {
+void CopyField(char16_t (&szField)[SYMBOL_FIELD_LEN], std::u16string_view text,
+               SymbolsLoss* pLoss = nullptr) {
+  if (pLoss != nullptr && text.size() > SYMBOL_FIELD_LEN - 1) ++pLoss->nFieldsCut;
   const std::size_t nLen = std::min(text.size(), SYMBOL_FIELD_LEN - 1);
   std::copy_n(text.data(), nLen, szField);
   szField[nLen] = 0;
 }
 
-// The file's 16-bit units in little-endian order, read line by line. A trailing
-// lone byte is not a unit: it is never returned, as a unit-wise read stops at a
-// unit that the file holds only half of.
+// The file's 16-bit units, read line by line.
 class CUnitReader {
  public:
-  explicit CUnitReader(const std::vector<unsigned char>& bytes)
-      : m_pBytes(bytes.data()), m_nUnits(bytes.size() / 2) {}
+  explicit CUnitReader(std::u16string_view units) : m_units(units) {}
 
-  bool AtEnd() const { return m_nPos == m_nUnits; }
+  bool AtEnd() const { return m_nPos == m_units.size(); }
 
-  char16_t Next() { return Utf16LeUnit(m_pBytes + 2 * m_nPos++); }
+  char16_t Next() { return m_units[m_nPos++]; }
 
  private:
-  const unsigned char* m_pBytes;
-  std::size_t m_nUnits;
+  std::u16string_view m_units;
   std::size_t m_nPos = 0;
 };
 
@@ -122,47 +141,84 @@ std::vector<SymbolText> SymbolTexts() {
   return texts;
 }
 
-std::error_code LoadSymbols(const std::filesystem::path& path) {
-  g_nSymbols = 0;
-  std::vector<unsigned char> bytes;
-  if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) return error;
+std::error_code make_error_code(SymbolsRefusal refusal) {
+  static const CSymbolsRefusalCategory s_category;
+  return {static_cast<int>(refusal), s_category};
+}
 
-  CUnitReader reader(bytes);
-  // The first unit is taken to be the byte-order mark and dropped unseen.
-  if (reader.AtEnd()) return {};
-  reader.Next();
+std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path) {
+  std::filesystem::path backup = path;
+  backup += ".bak";
+  return backup;
+}
+
+std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss) {
+  SymbolsLoss loss;
+  if (pLoss != nullptr) *pLoss = loss;
+  g_nSymbols = 0;
+  s_unreadPath.clear();
+  s_lossyPath.clear();
+  std::vector<unsigned char> bytes;
+  if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
+    // The table is empty, not the file: saving the table over it would lose its records.
+    if (!IsMissingFile(error)) s_unreadPath = path;
+    return error;
+  }
+
+  // The first unit is taken to be the byte-order mark and dropped unseen; a trailing
+  // lone byte is not a unit, as a unit-wise read stops at a unit it holds only half of.
+  const std::u16string units =
+      FileTextUnits(bytes, LoneByte::Dropped, bytes.size() >= LOAD_MAX_BYTES);
+  CUnitReader reader(units);
 
   CLineBuffer line;
   if (!line.Read(reader)) return {};
   do {
-    if (g_nSymbols == MAX_SYMBOLS) break;
+    if (g_nSymbols == MAX_SYMBOLS) {
+      loss.bMoreRecords = true;
+      break;
+    }
     SymbolRecord& record = g_aSymbols[g_nSymbols];
     line.Cut();
-    CopyField(record.szName, line.Text());
+    CopyField(record.szName, line.Text(), &loss);
     // A missing value or description line leaves the buffer as it was; cutting
     // it again drops what followed its last remaining CR.
     line.Read(reader);
     line.Cut();
-    CopyField(record.szValue, line.Text());
+    CopyField(record.szValue, line.Text(), &loss);
     line.Read(reader);
     line.Cut();
-    CopyField(record.szDescription, line.Text());
+    CopyField(record.szDescription, line.Text(), &loss);
     ++g_nSymbols;
   } while (line.Read(reader));
+  if (loss.Any()) s_lossyPath = path;
+  if (pLoss != nullptr) *pLoss = loss;
   return {};
 }
 
-std::error_code LoadUserSymbols(const TalloFiles& files) {
+std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss) {
   if (files.symbolsLoadPath.empty()) {
     g_nSymbols = 0;
+    s_unreadPath.clear();
+    s_lossyPath.clear();
+    if (pLoss != nullptr) *pLoss = {};
     return {};
   }
-  const std::error_code error = LoadSymbols(files.symbolsLoadPath);
+  const std::error_code error = LoadSymbols(files.symbolsLoadPath, pLoss);
   return IsMissingFile(error) ? std::error_code() : error;
 }
 
 // The user's data directory may not exist yet: the first save creates it.
 std::error_code SaveSymbols(const std::filesystem::path& path) {
+  if (!s_unreadPath.empty() && SameFile(path, s_unreadPath)) return SymbolsRefusal::NotRead;
+  // The table lacks part of this file: the file is kept whole beside it first, and without
+  // that copy nothing is saved.
+  if (!s_lossyPath.empty() && SameFile(path, s_lossyPath)) {
+    std::vector<unsigned char> old;
+    if (const std::error_code error = ReadFileBytes(path, SIZE_MAX, old)) return error;
+    if (const std::error_code error = ReplaceFile(SymbolsBackupPath(path), old)) return error;
+    s_lossyPath.clear();
+  }
   return ReplaceFile(path, BuildFileBytes(), true);
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "evaluator/symbol_text.h"
@@ -37,20 +38,44 @@ std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]);
 // them; they point into the table and change with it.
 std::vector<SymbolText> SymbolTexts();
 
+// Why SaveSymbols refuses a file, beyond the system's own reasons.
+enum class SymbolsRefusal {
+  NotRead = 1,  // the file is there but could not be read: a save would lose its records
+};
+std::error_code make_error_code(SymbolsRefusal refusal);
+template <>
+struct std::is_error_code_enum<SymbolsRefusal> : std::true_type {};
+
+// What a load left out of the table: the file holds more than the table takes.
+struct SymbolsLoss {
+  bool bMoreRecords = false;     // records beyond the first MAX_SYMBOLS
+  std::uint32_t nFieldsCut = 0;  // fields longer than SYMBOL_FIELD_LEN - 1 units
+  bool Any() const { return bMoreRecords || nFieldsCut > 0; }
+};
+
+// The file beside a symbols file that keeps it whole before a save drops part of it.
+std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path);
+
 // Replaces the table by the file's records, opening the file once. A file that cannot
-// be read gives an empty table and the reason (IsMissingFile tells a missing one).
+// be read gives an empty table and the reason (IsMissingFile tells a missing one); until
+// the next LoadSymbols, SaveSymbols then refuses to replace that file.
 // Stops at MAX_SYMBOLS records; longer fields are cut to 79 units. The first 16-bit
-// unit is dropped unseen (the mark); a trailing lone byte is not a unit.
-std::error_code LoadSymbols(const std::filesystem::path& path);
+// unit is dropped unseen (the mark); a trailing lone byte is not a unit. A file in UTF-8
+// (FileTextUnits, files/utf16le.h) is read as its text. What did not fit goes to *pLoss;
+// until the next LoadSymbols, the first SaveSymbols over that file then keeps it first as
+// SymbolsBackupPath.
+std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss = nullptr);
 
 // The user's symbols at a program's start, the same for both programs: LoadSymbols from
 // the file where FindTalloFiles found them (files.symbolsLoadPath), except that a file that
 // is not there, or no file at all, gives an empty table and no error.
-std::error_code LoadUserSymbols(const TalloFiles& files);
+std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss = nullptr);
 
 // Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are
-// created. The reason when anything fails.
+// created. The reason when anything fails. A file that the last LoadSymbols found but
+// could not read is left as it is (NotRead), and so is one that is not a regular file or
+// is read-only (ReplaceFile).
 std::error_code SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).

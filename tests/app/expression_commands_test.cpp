@@ -1,6 +1,7 @@
 // "Save" and "Load" through the real window, with the file dialog answered by a script.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -120,6 +121,19 @@ TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
   m_aMessages.clear();
   TapWithFile(IDC_KEY_SAVE, FilePath("missing") / "expr.txt");
   EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nNo such file or directory"});
+
+  // A FIFO stays a FIFO, and a read-only file keeps its text.
+  m_aMessages.clear();
+  ASSERT_EQ(::mkfifo(FilePath("fifo.txt").c_str(), 0600), 0);
+  TapWithFile(IDC_KEY_SAVE, FilePath("fifo.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nNot a regular file"});
+  EXPECT_TRUE(fs::is_fifo(FilePath("fifo.txt")));
+  m_aMessages.clear();
+  WriteBytes(FilePath("kept.txt"), kMark + Utf16Le(u"1+1"));
+  fs::permissions(FilePath("kept.txt"), fs::perms::owner_read | fs::perms::group_read);
+  TapWithFile(IDC_KEY_SAVE, FilePath("kept.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nThe file is read-only"});
+  EXPECT_EQ(ReadBytes(FilePath("kept.txt")), kMark + Utf16Le(u"1+1"));
 }
 
 // A save that fails part-way (the disk full, here a limit on the file size) says so and

@@ -1,17 +1,26 @@
 // The window finds its files at start: the symbols file is read once, a missing one is
 // silent, one that is there but cannot be read is told with its reason.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <memory>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
+#include "app/symbols_dlg.h"
 #include "files/program_files.h"
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
+#include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
 #include "tests/file_bytes.h"
 
@@ -66,6 +75,79 @@ TEST_F(WindowFilesTest, UnreadableSymbolsFileIsToldWithItsReason) {
             QStringList{QStringLiteral("Cannot read the symbols file %1: Is a directory.")
                             .arg(m_dir.filePath(QStringLiteral("symbols.txt")))});
   EXPECT_EQ(g_nSymbols, 0u);
+}
+
+// The table of a symbols file that could not be read is empty, not the file: Update and
+// Delete say why they cannot save, and the file stays as it was. A socket stands in for an
+// unreadable file (it cannot be opened), as a file without read permission does not stop
+// root.
+TEST_F(WindowFilesTest, ASymbolsFileThatCouldNotBeReadIsNotSavedOver) {
+  const std::string strSocket = Path("symbols.txt");
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(strSocket.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, strSocket.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  Start();
+  ASSERT_EQ(m_script.m_aMessages.size(), 1);
+  EXPECT_TRUE(m_script.m_aMessages[0].startsWith(QStringLiteral("Cannot read the symbols file ")));
+  m_script.m_aMessages.clear();
+  m_pDlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
+
+  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(QStringLiteral("k"));
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(QStringLiteral("1"));
+    QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    dlg.EndDialog(IDOK);
+  });
+  QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  EXPECT_EQ(m_script.m_aMessages,
+            QStringList{QStringLiteral(
+                "Failed to update!\nThe symbols file could not be read, so it is left as it is")});
+  struct stat st {};
+  ASSERT_EQ(::lstat(strSocket.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  ::close(fd);
+}
+
+// A symbols file that holds more than the table takes is told at start in one message,
+// and the first change keeps the whole file as symbols.txt.bak before saving.
+TEST_F(WindowFilesTest, WhatTheTableCannotHoldIsToldAndKeptByTheFirstChange) {
+  std::u16string strText;
+  for (std::uint32_t i = 0; i <= MAX_SYMBOLS; ++i) strText += u"s\r\n1\r\n\r\n";
+  strText = std::u16string(SYMBOL_FIELD_LEN, u'n') + u"\r\n2\r\n\r\n" + strText;
+  const std::string strFile = kMark + Utf16Le(strText);
+  WriteBytes(Path("symbols.txt"), strFile);
+  Start();
+  EXPECT_EQ(m_script.m_aMessages,
+            QStringList{QStringLiteral("Not all of the symbols file %1 was loaded: the symbols "
+                                       "after the first 1000 and the end of 1 text(s) longer "
+                                       "than 79 characters.\nThe first change keeps the whole "
+                                       "file as %1.bak.")
+                            .arg(m_dir.filePath(QStringLiteral("symbols.txt")))});
+  m_script.m_aMessages.clear();
+  m_pDlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
+
+  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(QStringLiteral("s"));
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(QStringLiteral("3"));
+    QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    dlg.EndDialog(IDOK);
+  });
+  QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  EXPECT_TRUE(m_script.m_aMessages.isEmpty());
+  EXPECT_EQ(ReadBytes(Path("symbols.txt.bak")), strFile);
+  EXPECT_NE(ReadBytes(Path("symbols.txt")), strFile);
 }
 
 }  // namespace

@@ -51,12 +51,57 @@ TEST_F(ExpressionFileTest, LoadTakesAtMost1024UnitsUpToAZeroUnit) {
       {"mark only", kMark, u""},
       {"no mark: first unit lost", Utf16Le(u"12+3"), u"2+3"},
       {"mark not looked at", "ab" + Utf16Le(u"9"), u"9"},
-      {"8-bit text read as pairs", "xx2+", u"\u2B32"},
+      {"bytes that are not UTF-8 read as pairs", "\xC3(2+", u"\u2B32"},
       {"odd last byte is a low byte", kMark + Utf16Le(u"4") + "5", u"45"},
       {"zero unit ends the text", kMark + Utf16Le(std::u16string(u"1+1\0+9", 6)), u"1+1"},
       {"exactly 1024 units", kMark + Utf16Le(strLong), strLong},
       {"beyond 1024 units ignored", kMark + Utf16Le(strLong + u"88"), strLong},
       {"odd byte beyond the limit ignored", kMark + Utf16Le(strLong) + "8", strLong},
+  };
+  const fs::path path = m_dir / "expr.txt";
+  for (const auto& c : cases) {
+    WriteBytes(path, c.strBytes);
+    std::u16string strLoaded = u"stale";
+    ASSERT_TRUE(Succeeds(LoadExpressionFile(path, strLoaded))) << c.pszWhat;
+    EXPECT_EQ(strLoaded, c.strText) << c.pszWhat;
+  }
+}
+
+// A text editor's file: without the mark FF FE, valid UTF-8 and no zero byte, it is read
+// as UTF-8; anything else stays UTF-16LE. The save still writes UTF-16LE.
+TEST_F(ExpressionFileTest, LoadReadsUtf8TextAsItsText) {
+  std::string strEuros;  // "a", then three-byte sequences beyond what the reader reads
+  for (int i = 0; i < 1100; ++i) strEuros += "\xE2\x82\xAC";
+  const struct {
+    const char* pszWhat;
+    std::string strBytes;
+    std::u16string strText;
+  } cases[] = {
+      {"ASCII", "12*12", u"12*12"},
+      {"with the mark EF BB BF",
+       "\xEF\xBB\xBF"
+       "12*12",
+       u"12*12"},
+      {"one byte", "7", u"7"},
+      {"two- and four-byte sequences", "\xCF\x80*2+\xF0\x9D\x93\x90", u"\u03C0*2+\U0001D4D0"},
+      {"a line end kept", "1+1\n", u"1+1\n"},
+      {"beyond 1024 units ignored, a sequence cut by the read dropped", "a" + strEuros,
+       u"a" + std::u16string(EXPRESSION_FILE_MAX_UNITS - 1, u'\u20AC')},
+      {"overlong form: not UTF-8",
+       "\xC0\xAF"
+       "ab",
+       u"\u6261"},
+      {"encoded surrogate: not UTF-8",
+       "\xED\xA0\x80"
+       "ab",
+       u"\u6180b"},
+      {"sequence cut short at the end: not UTF-8", "ab\xE2\x82", u"\u82E2"},
+      {"a zero byte: UTF-16LE",
+       std::string("12\0"
+                   "3",
+                   4),
+       u"\u3300"},
+      {"the mark FF FE: UTF-16LE", kMark + "12", u"\u3231"},
   };
   const fs::path path = m_dir / "expr.txt";
   for (const auto& c : cases) {
@@ -129,6 +174,8 @@ TEST_F(HelpFileTest, ReadTakesAtMost2047UnitsAfterTheFirstUpToAZeroUnit) {
       {"zero unit ends the text", kMark + Utf16Le(std::u16string(u"top\0rest", 8)), u"top"},
       {"exactly 2047 units", kMark + Utf16Le(strLong), strLong},
       {"beyond 2047 units cut", kMark + Utf16Le(strLong + u"xyz"), strLong},
+      {"UTF-8", "\xEF\xBB\xBFKeys \xE2\x86\x92\n", u"Keys \u2192\n"},
+      {"UTF-8 beyond 2047 units cut", std::string(HELP_FILE_MAX_UNITS + 5, 'h'), strLong},
   };
   const fs::path path = m_dir / "help.txt";
   for (const auto& c : cases) {

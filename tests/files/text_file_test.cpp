@@ -3,8 +3,16 @@
 #include "files/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <filesystem>
@@ -166,6 +174,77 @@ TEST_F(TextFileTest, ReadOfAFifoOrADeviceNeverWaitsForever) {
     std::vector<unsigned char> bytes;
     return !ReadFileBytes("/dev/zero", 100000, bytes) && bytes.size() == 100000;
   });
+}
+
+// A save turns whatever stands at the path into a regular file: a FIFO, a socket or a
+// device node there is refused instead, and stays what it was.
+TEST_F(TextFileTest, ReplaceRefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string strSocket = m_dir / "socket";
+  ASSERT_LT(strSocket.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, strSocket.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::vector<fs::path> targets = {m_dir / "fifo", m_dir / "socket"};
+  // A null device of our own: never /dev/null itself, which a faulty save would replace.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::mknod((m_dir / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    targets.push_back(m_dir / "device");
+  }
+  fs::create_symlink("fifo", m_dir / "link");
+  targets.push_back(m_dir / "link");
+
+  for (const fs::path& target : targets) {
+    const fs::file_type type = fs::status(target).type();
+    const std::error_code error = ReplaceFile(target, Bytes("x"));
+    EXPECT_EQ(error, FileRefusal::NotRegularFile) << target;
+    EXPECT_EQ(error.message(), "Not a regular file");
+    EXPECT_EQ(fs::status(target).type(), type) << target;
+  }
+  EXPECT_EQ(EntryCount(m_dir), targets.size()) << "no temporary file may stay behind";
+  ::close(fd);
+}
+
+TEST_F(TextFileTest, ReplaceRefusesAReadOnlyFileUnlessAsked) {
+  const fs::path path = m_dir / "kept.txt";
+  WriteBytes(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::error_code error = ReplaceFile(path, Bytes("new"));
+  EXPECT_EQ(error, FileRefusal::ReadOnly);
+  EXPECT_EQ(error.message(), "The file is read-only");
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(EntryCount(m_dir), 1u);
+
+  // Confirmed: replaced, and still read-only.
+  ASSERT_TRUE(Succeeds(ReplaceFile(path, Bytes("new"), false, true)));
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// Under a file size limit the system sends SIGXFSZ to a write beyond it, which ends the
+// program unless ignored; ignored, the write fails with EFBIG and the save says so.
+TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitFailsWithItsReason) {
+  const fs::path path = m_dir / "symbols.txt";
+  WriteBytes(path, "old");
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    LetOversizedWritesFail();
+    const rlimit limit{40, 40};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    const std::error_code error = ReplaceFile(path, std::vector<unsigned char>(100, 'x'));
+    ::_exit(error == std::errc::file_too_large ? 0 : 1);
+  }
+  int nStatus = 0;
+  ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+  ASSERT_TRUE(WIFEXITED(nStatus)) << "ended by signal " << WTERMSIG(nStatus);
+  EXPECT_EQ(WEXITSTATUS(nStatus), 0) << "the save must fail with EFBIG";
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(EntryCount(m_dir), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fuzz target: the expression-file and help-file readers on arbitrary file bytes.
 // Whatever the file holds, the texts stay within their limits and hold no zero unit,
-// each is the start of the file's units after the mark, reading the file gives what
+// each is the start of the file's units after the mark (or of its UTF-8 text, for a file
+// that is UTF-8), reading the file gives what
 // its bytes give, and an expression written and read back is unchanged.
 #include <stdlib.h>
 
@@ -8,11 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "files/expression_file.h"
 #include "files/help_file.h"
+#include "files/utf16le.h"
 
 namespace {
 
@@ -57,6 +60,16 @@ bool EndsRightly(const std::u16string& text, std::span<const std::uint8_t> bytes
   return bytes[nNext] == 0 && (nLeft == 1 || bytes[nNext + 1] == 0);
 }
 
+// True when the bytes are read as UTF-8 and text is the start of that text, as long as
+// the limit allows. The readers read at most 3 + 3 * nMax bytes.
+bool IsUtf8Prefix(const std::u16string& text, std::span<const std::uint8_t> bytes,
+                  std::size_t nMax) {
+  const std::size_t nRead = 3 + 3 * nMax;
+  const bool bCut = bytes.size() >= nRead;
+  const std::optional<std::u16string> utf8 = Utf8FileUnits(bCut ? bytes.first(nRead) : bytes, bCut);
+  return utf8 && text == utf8->substr(0, nMax);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize) {
@@ -71,16 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   const std::u16string strExpression = ExpressionFileText(bytes);
   if (strExpression.size() > EXPRESSION_FILE_MAX_UNITS) abort();
   if (strExpression.find(u'\0') != std::u16string::npos) abort();
-  if (!IsUnitPrefix(strExpression, bytes, 2, true)) abort();
-  if (!EndsRightly(strExpression, bytes, 2, EXPRESSION_FILE_MAX_UNITS, true)) abort();
+  if (!IsUtf8Prefix(strExpression, bytes, EXPRESSION_FILE_MAX_UNITS) &&
+      (!IsUnitPrefix(strExpression, bytes, 2, true) ||
+       !EndsRightly(strExpression, bytes, 2, EXPRESSION_FILE_MAX_UNITS, true)))
+    abort();
   std::u16string strLoaded;
   if (LoadExpressionFile(s_scratch.input, strLoaded) || strLoaded != strExpression) abort();
 
   const std::u16string strHelp = HelpFileText(bytes);
   if (strHelp.size() > HELP_FILE_MAX_UNITS) abort();
   if (strHelp.find(u'\0') != std::u16string::npos) abort();
-  if (!IsUnitPrefix(strHelp, bytes, 2, false)) abort();
-  if (!EndsRightly(strHelp, bytes, 2, HELP_FILE_MAX_UNITS, false)) abort();
+  if (!IsUtf8Prefix(strHelp, bytes, HELP_FILE_MAX_UNITS) &&
+      (!IsUnitPrefix(strHelp, bytes, 2, false) ||
+       !EndsRightly(strHelp, bytes, 2, HELP_FILE_MAX_UNITS, false)))
+    abort();
   std::u16string strRead;
   if (ReadHelpFile(s_scratch.input, strRead) || strRead != strHelp) abort();
 

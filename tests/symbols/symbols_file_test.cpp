@@ -2,11 +2,14 @@
 // makes of any file, including files it did not write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "symbols/symbol_table.h"
 #include "symbols_test_support.h"
 #include "tests/run_program.h"
@@ -152,6 +155,117 @@ TEST_F(SymbolsFileTest, LoadStopsAtAFullTableAndCutsLongFields) {
   }
   // An endless device is read only as far as a full table needs.
   ExpectFinishes([] { return !LoadSymbols("/dev/zero") && g_nSymbols == MAX_SYMBOLS; });
+}
+
+// A file that is there but cannot be read gives an empty table: saving that table over it
+// would lose every record, so the save is refused until a load of it succeeds. A missing
+// file is simply created.
+TEST_F(SymbolsFileTest, AFileThatCouldNotBeReadIsNotSavedOver) {
+  namespace fs = std::filesystem;
+  WriteBytes(m_path, kExampleFile);
+  // Writable but not readable by whoever saves: root hands the file to nobody and saves
+  // as nobody, since root may read any file.
+  const bool bRoot = ::geteuid() == 0;
+  fs::permissions(m_path, fs::perms::owner_write);
+  fs::permissions(m_dir, fs::perms::all);
+  if (bRoot) {
+    ASSERT_EQ(::chown(m_path.c_str(), 65534, 65534), 0);
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (bRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    if (LoadSymbols(m_path) != std::errc::permission_denied) ::_exit(3);
+    AppendSymbol(u"k", u"1", u"");
+    const std::error_code error = SaveSymbols(m_path);
+    if (error != SymbolsRefusal::NotRead) ::_exit(4);
+    if (error.message() != "The symbols file could not be read, so it is left as it is") ::_exit(5);
+    if (SaveSymbols(m_dir / "other.txt")) ::_exit(6);  // any other file is saved as ever
+    ::_exit(0);
+  }
+  int nStatus = 0;
+  ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+  ASSERT_TRUE(WIFEXITED(nStatus));
+  EXPECT_EQ(WEXITSTATUS(nStatus), 0);
+  fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(m_path), kExampleFile);
+
+  // The refusal lasts until the next load, and a missing file brings none.
+  const fs::path missing = m_dir / "missing.txt";
+  fs::create_directory(m_dir / "sub");
+  LoadSymbols(m_dir / "sub");
+  EXPECT_EQ(SaveSymbols(m_dir / "sub"), SymbolsRefusal::NotRead);
+  ASSERT_TRUE(IsMissingFile(LoadSymbols(missing)));
+  EXPECT_EQ(SaveSymbols(m_dir / "sub"), std::errc::is_a_directory);
+  SetTable({{u"g", u"9.81", u""}});
+  ASSERT_TRUE(Succeeds(SaveSymbols(missing)));
+  EXPECT_EQ(ReadBytes(missing), kExampleFile);
+}
+
+// A symbols file that a text editor wrote in UTF-8, with or without its mark, is read as
+// its text; the next save writes it as UTF-16LE with the mark FF FE.
+TEST_F(SymbolsFileTest, AUtf8FileIsReadAsItsTextAndSavedAsUtf16Le) {
+  const std::vector<Symbol> expected = {{u"g", u"9.81", u"gravity \u2193"},
+                                        {u"\u03C4", u"2*pi", u""}};
+  const std::string strText = "g\r\n9.81\r\ngravity \xE2\x86\x93\r\n\xCF\x84\r\n2*pi\r\n\r\n";
+  for (const std::string& strBytes : {strText, "\xEF\xBB\xBF" + strText}) {
+    WriteBytes(m_path, strBytes);
+    ASSERT_TRUE(Succeeds(LoadSymbols(m_path)));
+    EXPECT_EQ(TableSymbols(), expected);
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+    EXPECT_EQ(ReadBytes(m_path),
+              kMark + Utf16Le(u"g\r\n9.81\r\ngravity \u2193\r\n\u03C4\r\n2*pi\r\n\r\n"));
+  }
+}
+
+// A file that holds more than the table takes says what was left out, and the first save
+// over it keeps it whole beside it as symbols.txt.bak; later saves leave that copy alone.
+TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
+  namespace fs = std::filesystem;
+  std::u16string strMore;
+  for (std::uint32_t i = 0; i <= MAX_SYMBOLS; ++i) strMore += u"s\r\n1\r\n\r\n";
+  const std::u16string strLong(SYMBOL_FIELD_LEN, u'd');
+  const struct {
+    const char* pszWhat;
+    std::string strFile;
+    bool bMoreRecords;
+    std::uint32_t nFieldsCut;
+  } cases[] = {
+      {"fits", kExampleFile, false, 0},
+      {"79 units fit", Marked(u"g\r\n1\r\n" + strLong.substr(1) + u"\r\n"), false, 0},
+      {"one record too many", Marked(strMore), true, 0},
+      {"two fields too long", Marked(strLong + u"\r\n1\r\n" + strLong + u"\r\n"), false, 2},
+  };
+  const fs::path backup = m_dir / "symbols.txt.bak";
+  EXPECT_EQ(SymbolsBackupPath(m_path), backup);
+  for (const auto& c : cases) {
+    fs::remove(backup);
+    WriteBytes(m_path, c.strFile);
+    SymbolsLoss loss;
+    loss.nFieldsCut = 99;
+    ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &loss))) << c.pszWhat;
+    EXPECT_EQ(loss.bMoreRecords, c.bMoreRecords) << c.pszWhat;
+    EXPECT_EQ(loss.nFieldsCut, c.nFieldsCut) << c.pszWhat;
+
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path))) << c.pszWhat;
+    if (!loss.Any()) {
+      EXPECT_FALSE(fs::exists(backup)) << c.pszWhat;
+      continue;
+    }
+    EXPECT_EQ(ReadBytes(backup), c.strFile) << c.pszWhat;
+    // The copy is made once: a later save does not replace it by the shortened file.
+    WriteBytes(backup, "kept");
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path))) << c.pszWhat;
+    EXPECT_EQ(ReadBytes(backup), "kept") << c.pszWhat;
+  }
+
+  // Without the copy nothing is saved.
+  WriteBytes(m_path, Marked(strMore));
+  LoadSymbols(m_path);
+  fs::remove(backup);
+  fs::create_directories(backup / "in-the-way");
+  EXPECT_EQ(SaveSymbols(m_path), std::errc::is_a_directory);
+  EXPECT_EQ(ReadBytes(m_path), Marked(strMore));
 }
 
 }  // namespace

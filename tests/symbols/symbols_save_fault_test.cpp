@@ -49,7 +49,7 @@ TEST_F(SymbolsFileTest, SaveThatCannotStartFailsAndChangesNothing) {
   EXPECT_EQ(ReadBytes(m_dir / "plain"), "kept");
   std::filesystem::remove(m_dir / "plain");
 
-  // The rename over a directory fails after the whole content has been written.
+  // A directory in the way is refused before anything is written.
   std::filesystem::create_directory(m_path);
   WriteBytes(m_path / "inside", "kept");
   EXPECT_EQ(SaveSymbols(m_path), std::errc::is_a_directory);
