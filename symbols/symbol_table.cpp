@@ -90,11 +90,14 @@ class CLineBuffer {
     return true;
   }
 
-  // Ends the text at its last CR, dropping that CR and everything behind it; a
-  // text without CR stays whole, LF included.
+  // Ends the text at its last CR, dropping that CR and everything behind it; a text
+  // without CR loses only its LF, the line end of files written by text editors.
   void Cut() {
     const std::size_t nCr = Text().rfind(CR);
-    if (nCr != std::u16string_view::npos) m_nLen = nCr;
+    if (nCr != std::u16string_view::npos)
+      m_nLen = nCr;
+    else if (m_nLen > 0 && m_aUnits[m_nLen - 1] == LF)
+      --m_nLen;
   }
 
   std::u16string_view Text() const { return {m_aUnits, m_nLen}; }

@@ -108,7 +108,7 @@ TEST_F(SymbolsFileTest, LoadFollowsTheLineRules) {
       {"empty lines give empty fields", Marked(u"\r\n\r\n\r\n"), {{u"", u"", u""}}},
       {"only the last CR cuts", Marked(u"a\rb\r\nv\r\nd\r\n"), {{u"a\rb", u"v", u"d"}}},
       {"text after the last CR is dropped", Marked(u"n\rjunk\nv\r\nd\r\n"), {{u"n", u"v", u"d"}}},
-      {"a line without CR keeps its LF", Marked(u"abc\nv\r\nd\r\n"), {{u"abc\n", u"v", u"d"}}},
+      {"a line ended by LF alone", Marked(u"abc\nv\nd\n"), {{u"abc", u"v", u"d"}}},
       {"last line without line end", Marked(u"n\r\nv\r\nd"), {{u"n", u"v", u"d"}}},
       {"odd byte after the last line end", Marked(u"n\r\nv\r\nd\r\n") + "x", {{u"n", u"v", u"d"}}},
       {"odd byte inside the last line", Marked(u"n\r\nv\r\nde") + "x", {{u"n", u"v", u"de"}}},
@@ -120,7 +120,7 @@ TEST_F(SymbolsFileTest, LoadFollowsTheLineRules) {
        {{u"n", u"v", u"d"}, {u"m", u"m", u"m"}}},
       // A line longer than 255 units is read in pieces, each a line of its own.
       {"255-unit piece then the rest", Marked(str255 + u"b\r\nd\r\n"), {{str79, u"b", u"d"}}},
-      {"piece ends between CR and LF", Marked(str254 + u"\r\nv\r\n"), {{str79, u"\n", u"v"}}},
+      {"piece ends between CR and LF", Marked(str254 + u"\r\nv\r\n"), {{str79, u"", u"v"}}},
       {"a zero unit ends the text",
        Marked(std::u16string(u"a\rb\0c\r\nv\r\nd\r\n", 13)),
        {{u"a", u"v", u"d"}}},
