@@ -91,6 +91,13 @@ void CKeypadDlg::OnKey(int nId) {
   }
 }
 
+// A paste that the field refused whole, as it would pass the limit, is told as a key's
+// text that does not fit is.
+void CKeypadDlg::OnMaxTextExpression() {
+  CDataExchange dx(this, true);
+  dx.FailMaxChars(MAX_EXPRESSION);
+}
+
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.
 bool CKeypadDlg::CopiesTheResult(const Message& msg) {

@@ -68,8 +68,10 @@ class CKeypadDlg : public CDialog {
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
-  static const std::array<MessageMapEntry, KEY_COUNT> MESSAGE_MAP;
+  // A click per key, then the field's refused paste.
+  static const std::array<MessageMapEntry, KEY_COUNT + 1> MESSAGE_MAP;
   void OnKey(int nId);
+  void OnMaxTextExpression();
   bool TypedTextFits(const QString& strTyped);
   bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);

@@ -53,6 +53,16 @@ class CLimitValidator : public QValidator {
   qsizetype m_nLength = 0;
 };
 
+// The dialog hears of a paste refused whole after the paste or drop is over, so that it may
+// open a message box.
+void TellRefusedPaste(QWidget* pEdit) {
+  if (auto* pDlg = dynamic_cast<CDialog*>(pEdit->window())) {
+    const int nId = ControlId(pEdit);
+    QMetaObject::invokeMethod(
+        pDlg, [pDlg, nId] { pDlg->OnCmdMsg(nId, EN_MAXTEXT); }, Qt::QueuedConnection);
+  }
+}
+
 }  // namespace
 
 void StopOnControl(const QWidget* pControl, int nId, const QString& strWhy) {
@@ -183,21 +193,32 @@ void CEditWidget::keyPressEvent(QKeyEvent* pEvent) {
   QPlainTextEdit::keyPressEvent(pEvent);
 }
 
+// A pasted text cut short would be another text: it goes in whole or not at all.
 void CEditWidget::insertFromMimeData(const QMimeData* pSource) {
-  if (pSource->hasText()) insertPlainText(pSource->text().left(RoomLeft()));
+  if (!pSource->hasText()) return;
+  const QString strText = pSource->text();
+  if (strText.size() <= RoomLeft()) {
+    insertPlainText(strText);
+    return;
+  }
+  TellRefusedPaste(this);
 }
 
 CLineEditWidget::CLineEditWidget(QWidget* pParent) : QLineEdit(pParent) {
   setValidator(new CLimitValidator(this));
 }
 
-// A paste from the keyboard is cut to the room left, as typing is; other changes that would
-// pass the limit are refused whole by the validator.
+// A paste from the keyboard goes in whole or not at all, as in the multi-line edit, and a
+// refusal is told; other changes that would pass the limit are refused whole by the validator.
 void CLineEditWidget::keyPressEvent(QKeyEvent* pEvent) {
   if (pEvent->matches(QKeySequence::Paste)) {
     const int nKept = static_cast<int>(text().size() - selectedText().size());
     const QString strPaste = QApplication::clipboard()->text().split(u'\n').front();
-    insert(strPaste.left(std::max(0, m_nLimit - nKept)));
+    if (strPaste.size() <= m_nLimit - nKept) {
+      insert(strPaste);
+    } else {
+      TellRefusedPaste(this);
+    }
     pEvent->accept();
     return;
   }

@@ -8,10 +8,11 @@
 //     takes the brush its dialog answers; with the end ellipsis (SS_ENDELLIPSIS) one line, a
 //     text too long for it drawn cut with "…" and shown whole in its tooltip; a context menu
 //     copies it
-//   - CEditWidget: a multi-line edit that refuses typed or pasted text beyond its limit
+//   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
+//     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued)
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
-//     from the keyboard is cut to it; one from the menu or a drop that would pass it is
-//     refused whole); Return types nothing
+//     that would pass it is refused whole; from the keyboard, told as above); Return types
+//     nothing
 //   - the list view and a dialog's own scroll bar are in internal/list_view_widget.h and
 //     internal/scroll_bar_widget.h
 //   - SetEditLimit: the limit of either edit; ControlId: the id a control was created with

@@ -10,7 +10,8 @@
 //     scaled by the template's size against 8 points
 //   - OnInitDialog (base: members -> controls), DoDataExchange, UpdateData in both directions
 //   - GetDlgItem: a control's widget by id; a missing id stops the program naming it
-//   - routing: a button click (BN_CLICKED), an edit's change (EN_CHANGE) and a list view's
+//   - routing: a button click (BN_CLICKED), an edit's change (EN_CHANGE), a paste or drop
+//     that an edit refused whole for its limit (EN_MAXTEXT, queued) and a list view's
 //     tap and double tap (NM_CLICK, NM_DBLCLK) go through the dialog's one table
 //     (GetMessageMap, entries of id or id range, code, handler), then the base's
 //     (IDOK -> OnOK, IDCANCEL -> OnCancel); a notification handler may set a result
@@ -61,6 +62,7 @@ inline constexpr int CTLCOLOR_STATIC = 6;
 // Notification codes.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int EN_MAXTEXT = 0x0501;
 inline constexpr int NM_CLICK = -2;
 inline constexpr int NM_DBLCLK = -3;
 
