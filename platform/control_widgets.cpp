@@ -85,8 +85,12 @@ bool SetEditLimit(QWidget* pWidget, int nMax) {
   return true;
 }
 
+// A layout's default push button is its dialog's default from the start: Return in an edit
+// presses it before it has ever had the focus.
 CButtonWidget::CButtonWidget(const QString& strCaption, std::uint32_t nStyle, QWidget* pParent)
-    : QPushButton(strCaption, pParent), m_nStyle(nStyle) {}
+    : QPushButton(strCaption, pParent), m_nStyle(nStyle) {
+  if (nStyle & BS_DEFPUSHBUTTON) setDefault(true);
+}
 
 std::uint32_t CButtonWidget::Style() const { return m_nStyle; }
 

@@ -1,7 +1,8 @@
 // The Qt widgets behind the dialog controls; only the platform layer sees them.
 //
 // Offers:
-//   - CButtonWidget: a push button whose face takes the brush its dialog answers at each repaint;
+//   - CButtonWidget: a push button (its dialog's default from the start when its layout
+//     style holds BS_DEFPUSHBUTTON) whose face takes the brush its dialog answers at each repaint;
 //     a thick frame while it is the default or has the focus the keyboard moved; Return and
 //     Space press it when it has the focus
 //   - CStaticWidget: a static text, word-wrapped and aligned to the top, whose background

@@ -119,6 +119,30 @@ TEST_F(SymbolsDlgTest, OpensWithTheTableInOrderUnderThreeHeadedColumns) {
   });
 }
 
+// Return in the edits presses Update from the start, before Update has ever had the focus,
+// and again after the focus has passed over Delete.
+TEST_F(SymbolsDlgTest, ReturnInTheEditsPressesUpdate) {
+  WithDialog([&](CSymbolsDlg&) {
+    EXPECT_TRUE(static_cast<QPushButton*>(m_pOpen->GetDlgItem(IDC_BUTTON_UPDATE))->isDefault());
+    Edit(IDC_EDIT_SYMBOL)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(Edit(IDC_EDIT_SYMBOL), QStringLiteral("k"));
+    QTest::keyClick(Edit(IDC_EDIT_SYMBOL), Qt::Key_Tab);
+    ASSERT_EQ(m_pOpen->focusWidget(), Edit(IDC_EDIT_VALUE));
+    QTest::keyClicks(Edit(IDC_EDIT_VALUE), QStringLiteral("3"));
+    QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), std::vector<Symbol>({{u"k", u"3", u""}}));
+
+    m_pOpen->GetDlgItem(IDC_BUTTON_DELETE)->setFocus(Qt::TabFocusReason);
+    Edit(IDC_EDIT_DESCRIPTION)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Edit(IDC_EDIT_DESCRIPTION), QStringLiteral("kilo"));
+    QTest::keyClick(Edit(IDC_EDIT_DESCRIPTION), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), std::vector<Symbol>({{u"k", u"3", u"kilo"}}));
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
 // What a newcomer does: define g, use it, and find it again after a restart.
 TEST_F(SymbolsDlgTest, UpdateAddsASymbolThatTheNextEqualsUses) {
   WithDialog([&](CSymbolsDlg&) {
