@@ -28,6 +28,7 @@ bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.cont
 const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, NM_CLICK, &CSymbolsDlg::OnClickListSymbols},
     {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnClickListSymbols},
+    {IDC_LIST_SYMBOLS, LVN_ITEMCHANGED, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
 };

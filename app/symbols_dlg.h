@@ -31,7 +31,7 @@ class CSymbolsDlg : public CDialog {
   std::span<const MessageMapEntry> GetMessageMap() const override;
 
  private:
-  // A tap or a double tap on a row.
+  // A tap or a double tap on a row, or a move to it by the keyboard.
   void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
   void OnButtonUpdate();
   void OnButtonDelete();

@@ -214,6 +214,25 @@ TEST_F(SymbolsDlgTest, DeleteRemovesTheMarkedRowWithoutAQuestion) {
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// Moving through the list with the arrow keys fills the edits exactly as a tap does, and
+// Delete then removes the row shown in them.
+TEST_F(SymbolsDlgTest, ArrowKeysFillTheEditsAsATapDoes) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(0);
+    EXPECT_EQ(Edits(), QStringList({"g", "9.81", "gravity"}));
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(Edits(), QStringList({"e", "2.718281828459", "Euler"}));
+    QTest::keyClick(List(), Qt::Key_Up);
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[0], kThree[2]});
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
 TEST_F(SymbolsDlgTest, RefusalsAreToldAndChangeNothing) {
   const QString str79(SYMBOL_FIELD_LEN - 1, u'x');
   const QString str80(SYMBOL_FIELD_LEN, u'x');
