@@ -115,13 +115,19 @@ void CSymbolsDlg::OnButtonUpdate() {
   SaveOrTell();
 }
 
-// No question is asked; the edits keep the deleted symbol, so "Update" would add it again.
+// Removes the rows the user sees selected, and nothing when none is: the mark stays on a row
+// whose highlight a tap below the rows took away. No question is asked; the edits keep the
+// deleted symbol, so "Update" would add it again.
 void CSymbolsDlg::OnButtonDelete() {
-  const int nMark = m_listSymbols.GetSelectionMark();
-  if (nMark < 0 || static_cast<std::uint32_t>(nMark) >= g_nSymbols) return;
-  RemoveSymbol(nMark);
-  m_listSymbols.DeleteItem(nMark);
-  SaveOrTell();
+  bool bDeleted = false;
+  for (int nItem = m_listSymbols.GetItemCount() - 1; nItem >= 0; --nItem) {
+    if (!m_listSymbols.GetItemState(nItem, LVIS_SELECTED)) continue;
+    if (static_cast<std::uint32_t>(nItem) >= g_nSymbols) continue;
+    RemoveSymbol(nItem);
+    m_listSymbols.DeleteItem(nItem);
+    bDeleted = true;
+  }
+  if (bDeleted) SaveOrTell();
 }
 
 // A change that cannot be saved stays in the table and the list for the rest of the run.

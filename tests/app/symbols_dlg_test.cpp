@@ -233,6 +233,29 @@ TEST_F(SymbolsDlgTest, ArrowKeysFillTheEditsAsATapDoes) {
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// Delete removes what the user sees selected: nothing once a tap below the rows has taken the
+// highlight away, and every row of a selection of several.
+TEST_F(SymbolsDlgTest, DeleteRemovesWhatIsVisiblySelected) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(1);
+    const QRect last = List()->visualItemRect(List()->topLevelItem(2));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(last.center().x(), last.bottom() + 20));
+    ASSERT_TRUE(List()->selectedItems().isEmpty());
+    Click(IDC_BUTTON_DELETE);
+    EXPECT_EQ(Rows(), kThree);
+    EXPECT_FALSE(fs::exists(SymbolsPath()));
+
+    TapRow(0);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(2));
+    ASSERT_EQ(List()->selectedItems().size(), 2);
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[1]});
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
 TEST_F(SymbolsDlgTest, RefusalsAreToldAndChangeNothing) {
   const QString str79(SYMBOL_FIELD_LEN - 1, u'x');
   const QString str80(SYMBOL_FIELD_LEN, u'x');
