@@ -4,6 +4,7 @@
 #include "app/qt_bridge.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -54,6 +55,16 @@ bool CSymbolsDlg::OnInitDialog() {
   for (int nCol = 0; nCol < 3; ++nCol) m_listSymbols.InsertColumn(nCol, aHeadings[nCol]);
   for (int nCol = 0; nCol < 3; ++nCol)
     m_listSymbols.SetColumn(nCol, LVCFMT_LEFT, COLUMN_WIDTHS[nCol], aHeadings[nCol]);
+  // A screen reader names each edit by its label, and the list by what it holds.
+  m_listSymbols.SetAccessibleName(QStringLiteral("Symbols"));
+  const std::pair<int, const char*> aEditNames[] = {{IDC_EDIT_SYMBOL, "Symbol"},
+                                                    {IDC_EDIT_VALUE, "Value"},
+                                                    {IDC_EDIT_DESCRIPTION, "Description"}};
+  for (const auto& [nId, pszName] : aEditNames) {
+    CEdit edit;
+    edit.Attach(GetDlgItem(nId));
+    edit.SetAccessibleName(QString::fromLatin1(pszName));
+  }
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
     const int nItem = static_cast<int>(i);
     m_listSymbols.InsertItem(nItem, FromField(g_aSymbols[i].szName), 0, LVIS_SELECTED);

@@ -214,6 +214,16 @@ TEST_F(SymbolsDlgTest, DeleteRemovesTheMarkedRowWithoutAQuestion) {
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// A screen reader reads each edit by its label and the list as "Symbols".
+TEST_F(SymbolsDlgTest, EditsAndListHaveAccessibleNames) {
+  WithDialog([&](CSymbolsDlg&) {
+    EXPECT_EQ(List()->accessibleName(), "Symbols");
+    EXPECT_EQ(Edit(IDC_EDIT_SYMBOL)->accessibleName(), "Symbol");
+    EXPECT_EQ(Edit(IDC_EDIT_VALUE)->accessibleName(), "Value");
+    EXPECT_EQ(Edit(IDC_EDIT_DESCRIPTION)->accessibleName(), "Description");
+  });
+}
+
 // Moving through the list with the arrow keys fills the edits exactly as a tap does, and
 // Delete then removes the row shown in them.
 TEST_F(SymbolsDlgTest, ArrowKeysFillTheEditsAsATapDoes) {
