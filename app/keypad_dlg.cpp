@@ -71,6 +71,9 @@ bool CKeypadDlg::OnInitDialog() {
     KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
   m_editExpression.SetAccessibleName(QStringLiteral("expression"));
+  // The menu's Copy takes the field's selection; the result is one entry away, as Ctrl+C
+  // with nothing selected copies it.
+  m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
@@ -97,6 +100,8 @@ void CKeypadDlg::OnMaxTextExpression() {
   CDataExchange dx(this, true);
   dx.FailMaxChars(MAX_EXPRESSION);
 }
+
+void CKeypadDlg::OnCopyResult() { m_staticResult.Copy(); }
 
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.

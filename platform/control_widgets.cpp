@@ -183,6 +183,18 @@ void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
 
 CEditWidget::CEditWidget(QWidget* pParent) : QPlainTextEdit(pParent) {}
 
+void CEditWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
+  QMenu* pMenu = createStandardContextMenu(pEvent->pos());
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  if (!m_aMenuCommands.empty()) pMenu->addSeparator();
+  for (const auto& [strCaption, nId] : m_aMenuCommands) {
+    pMenu->addAction(strCaption, this, [this, nId = nId] {
+      if (auto* pDlg = dynamic_cast<CDialog*>(window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
+    });
+  }
+  pMenu->popup(pEvent->globalPos());
+}
+
 int CEditWidget::RoomLeft() const {
   const QTextCursor cursor = textCursor();
   const int nKept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());

@@ -10,7 +10,8 @@
 //     text too long for it drawn cut with "…" and shown whole in its tooltip; a context menu
 //     copies it
 //   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
-//     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued)
+//     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued); its
+//     context menu is the usual one, then the commands its dialog added (BN_CLICKED of the id)
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
 //     that would pass it is refused whole; from the keyboard, told as above); Return types
 //     nothing
@@ -23,6 +24,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,14 +65,19 @@ class CEditWidget : public QPlainTextEdit {
  public:
   explicit CEditWidget(QWidget* pParent);
   void SetLimit(int nMax) { m_nLimit = nMax; }
+  void AddMenuCommand(const QString& strCaption, int nCommandId) {
+    m_aMenuCommands.emplace_back(strCaption, nCommandId);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* pEvent) override;
   void insertFromMimeData(const QMimeData* pSource) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
  private:
   int RoomLeft() const;
   int m_nLimit = std::numeric_limits<int>::max();
+  std::vector<std::pair<QString, int>> m_aMenuCommands;
 };
 
 class CLineEditWidget : public QLineEdit {

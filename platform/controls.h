@@ -84,6 +84,9 @@ class CEdit : public CWnd {
   void ScrollCaret();
   // Typed text beyond nMax characters is refused; a paste that would pass it, whole.
   void SetLimitText(int nMax);
+  // A multi-line edit's context menu ends with this command, which its dialog gets as a
+  // click of nCommandId.
+  void AddMenuCommand(const QString& strCaption, int nCommandId);
 };
 
 class CListCtrl : public CWnd {
