@@ -26,6 +26,7 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_F1, Qt::NoModifier, IDC_KEY_HELP, 0},
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
+    {Qt::Key_D, Qt::ControlModifier, IDC_KEY_SYMBOL, 0},
 };
 
 }  // namespace

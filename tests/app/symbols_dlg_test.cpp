@@ -119,6 +119,19 @@ TEST_F(SymbolsDlgTest, OpensWithTheTableInOrderUnderThreeHeadedColumns) {
   });
 }
 
+// Ctrl+D in the field opens the Symbols dialog, as "Symbol" does, and help lists it.
+TEST_F(SymbolsDlgTest, CtrlDOpensTheDialog) {
+  bool bOpened = false;
+  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+    bOpened = true;
+    dlg.EndDialog(IDOK);
+  });
+  QTest::keyClick(Field(), Qt::Key_D, Qt::ControlModifier);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
+  EXPECT_TRUE(bOpened);
+  EXPECT_EQ(m_dlg.m_abPressed[SYMBOL_FLAG], 1);
+}
+
 // Return in the edits presses Update from the start, before Update has ever had the focus,
 // and again after the focus has passed over Delete.
 TEST_F(SymbolsDlgTest, ReturnInTheEditsPressesUpdate) {
