@@ -29,17 +29,23 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   EndKeyCommand(key);
 }
 
-// Text typed into the field and not yet copied is replaced, as the controls are not read.
+// Text typed into the field and not yet copied is replaced, as the controls are not read. A
+// text longer than the field takes is not loaded at all: cut, it would be another expression,
+// and whole, "=" would refuse it.
 void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
   CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
   if (dlg.DoModal() == IDCANCEL) return;
   std::u16string strText;
-  if (!LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
+  if (LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
+    MessageBox(this, QStringLiteral("Cannot read file!"));
+  } else if (strText.size() > MAX_EXPRESSION) {
+    MessageBox(this, QStringLiteral("The file is longer than the field takes (%1 characters); "
+                                    "nothing was loaded.")
+                         .arg(MAX_EXPRESSION));
+  } else {
     m_strExpression = QString::fromStdU16String(strText);
     m_strResult.clear();
     UpdateData(false);
-  } else {
-    MessageBox(this, QStringLiteral("Cannot read file!"));
   }
   EndKeyCommand(key);
 }

@@ -27,6 +27,7 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_F1, Qt::NoModifier, IDC_KEY_HELP, 0},
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
+    {Qt::Key_D, Qt::ControlModifier, IDC_KEY_SYMBOL, 0},
 };
 
 // What a load left out of the table, and what the first save does about it.
@@ -95,6 +96,9 @@ bool CKeypadDlg::OnInitDialog() {
     KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
   }
   m_editExpression.SetAccessibleName(QStringLiteral("expression"));
+  // The menu's Copy takes the field's selection; the result is one entry away, as Ctrl+C
+  // with nothing selected copies it.
+  m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
@@ -114,6 +118,15 @@ void CKeypadDlg::OnKey(int nId) {
     }
   }
 }
+
+// A paste that the field refused whole, as it would pass the limit, is told as a key's
+// text that does not fit is.
+void CKeypadDlg::OnMaxTextExpression() {
+  CDataExchange dx(this, true);
+  dx.FailMaxChars(MAX_EXPRESSION);
+}
+
+void CKeypadDlg::OnCopyResult() { m_staticResult.Copy(); }
 
 // Ctrl+C in the field with nothing selected there copies the result: the part selected in
 // the result line, or all of it.

@@ -68,8 +68,11 @@ class CKeypadDlg : public CDialog {
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
-  static const std::array<MessageMapEntry, KEY_COUNT> MESSAGE_MAP;
+  // A click per key, then the field's refused paste and its menu's Copy result.
+  static const std::array<MessageMapEntry, KEY_COUNT + 2> MESSAGE_MAP;
   void OnKey(int nId);
+  void OnMaxTextExpression();
+  void OnCopyResult();
   bool TypedTextFits(const QString& strTyped);
   bool CopiesTheResult(const Message& msg);
   void OnButtonType(const KeypadKey& key);

@@ -41,14 +41,16 @@ const std::array<KeypadKey, KEY_COUNT> CKeypadDlg::KEYPAD{{
 
 namespace {
 
-// One entry per row of the table, each leading the key's click to pfnOnKey.
-template <std::size_t... I>
-std::array<MessageMapEntry, KEY_COUNT> KeyClicks(void (CKeypadDlg::*pfnOnKey)(int nId),
-                                                 std::index_sequence<I...>) {
-  return {MessageMapEntry(D::KEYPAD[I].nId, D::KEYPAD[I].nId, BN_CLICKED, pfnOnKey)...};
+// One entry per row of the table, each leading the key's click to pfnOnKey, then the others.
+template <std::size_t... I, class... TOthers>
+std::array<MessageMapEntry, KEY_COUNT + sizeof...(TOthers)> KeyClicksThen(
+    void (CKeypadDlg::*pfnOnKey)(int nId), std::index_sequence<I...>, TOthers... others) {
+  return {MessageMapEntry(D::KEYPAD[I].nId, D::KEYPAD[I].nId, BN_CLICKED, pfnOnKey)..., others...};
 }
 
 }  // namespace
 
-const std::array<MessageMapEntry, KEY_COUNT> CKeypadDlg::MESSAGE_MAP =
-    KeyClicks(&D::OnKey, std::make_index_sequence<KEY_COUNT>());
+const std::array<MessageMapEntry, KEY_COUNT + 2> CKeypadDlg::MESSAGE_MAP =
+    KeyClicksThen(&D::OnKey, std::make_index_sequence<KEY_COUNT>(),
+                  MessageMapEntry(IDC_EXPRESSION, EN_MAXTEXT, &D::OnMaxTextExpression),
+                  MessageMapEntry(ID_COPY_RESULT, BN_CLICKED, &D::OnCopyResult));

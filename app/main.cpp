@@ -11,8 +11,10 @@ namespace {
 
 CKeypadApp g_theApp;  // the single application object, alive before the toolkit starts
 
-// Answered on the terminal before the toolkit starts, so they need no display.
-bool AnswersOnTheTerminal(int argc, char** argv) {
+// Answered on the terminal before the toolkit starts, so they need no display. Qt's own
+// options take one dash (-platform, -display); any other word with two is a mistake, told
+// rather than passed on to Qt, which would ignore it. Returns the exit status, or -1 to run.
+int AnswerOnTheTerminal(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::printf(
@@ -21,20 +23,24 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
           "  -h, --help     show this help and exit\n"
           "  --version      show the version and exit\n",
           argv[0]);
-      return true;
+      return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("tallo %s\n", TALLO_VERSION);
-      return true;
+      return 0;
+    }
+    if (std::strncmp(argv[i], "--", 2) == 0) {
+      std::fprintf(stderr, "unknown option %s; see tallo --help\n", argv[i]);
+      return 2;
     }
   }
-  return false;
+  return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (AnswersOnTheTerminal(argc, argv)) return 0;
+  if (const int nStatus = AnswerOnTheTerminal(argc, argv); nStatus >= 0) return nStatus;
   LetOversizedWritesFail();  // a save beyond ulimit -f then fails with its reason
   // Message boxes take this as their caption. The desktop ties the window to its entry
   // (io.github.tallo.Tallo.desktop), and so to its icon, by the entry's name on Wayland

@@ -4,6 +4,7 @@
 #include "app/qt_bridge.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -28,6 +29,7 @@ bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.cont
 const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, NM_CLICK, &CSymbolsDlg::OnClickListSymbols},
     {IDC_LIST_SYMBOLS, NM_DBLCLK, &CSymbolsDlg::OnClickListSymbols},
+    {IDC_LIST_SYMBOLS, LVN_ITEMCHANGED, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
 };
@@ -53,6 +55,16 @@ bool CSymbolsDlg::OnInitDialog() {
   for (int nCol = 0; nCol < 3; ++nCol) m_listSymbols.InsertColumn(nCol, aHeadings[nCol]);
   for (int nCol = 0; nCol < 3; ++nCol)
     m_listSymbols.SetColumn(nCol, LVCFMT_LEFT, COLUMN_WIDTHS[nCol], aHeadings[nCol]);
+  // A screen reader names each edit by its label, and the list by what it holds.
+  m_listSymbols.SetAccessibleName(QStringLiteral("Symbols"));
+  const std::pair<int, const char*> aEditNames[] = {{IDC_EDIT_SYMBOL, "Symbol"},
+                                                    {IDC_EDIT_VALUE, "Value"},
+                                                    {IDC_EDIT_DESCRIPTION, "Description"}};
+  for (const auto& [nId, pszName] : aEditNames) {
+    CEdit edit;
+    edit.Attach(GetDlgItem(nId));
+    edit.SetAccessibleName(QString::fromLatin1(pszName));
+  }
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
     const int nItem = static_cast<int>(i);
     m_listSymbols.InsertItem(nItem, FromField(g_aSymbols[i].szName), 0, LVIS_SELECTED);
@@ -114,13 +126,19 @@ void CSymbolsDlg::OnButtonUpdate() {
   SaveOrTell();
 }
 
-// No question is asked; the edits keep the deleted symbol, so "Update" would add it again.
+// Removes the rows the user sees selected, and nothing when none is: the mark stays on a row
+// whose highlight a tap below the rows took away. No question is asked; the edits keep the
+// deleted symbol, so "Update" would add it again.
 void CSymbolsDlg::OnButtonDelete() {
-  const int nMark = m_listSymbols.GetSelectionMark();
-  if (nMark < 0 || static_cast<std::uint32_t>(nMark) >= g_nSymbols) return;
-  RemoveSymbol(nMark);
-  m_listSymbols.DeleteItem(nMark);
-  SaveOrTell();
+  bool bDeleted = false;
+  for (int nItem = m_listSymbols.GetItemCount() - 1; nItem >= 0; --nItem) {
+    if (!m_listSymbols.GetItemState(nItem, LVIS_SELECTED)) continue;
+    if (static_cast<std::uint32_t>(nItem) >= g_nSymbols) continue;
+    RemoveSymbol(nItem);
+    m_listSymbols.DeleteItem(nItem);
+    bDeleted = true;
+  }
+  if (bDeleted) SaveOrTell();
 }
 
 // A change that cannot be saved stays in the table and the list for the rest of the run.

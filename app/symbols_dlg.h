@@ -4,7 +4,7 @@
 // Row i of the list shows record i of the table (name, value, description), in table
 // order, whatever happens. Tapping a row copies it into the edits; "Update" stores the
 // edits as a new symbol at the end or over the symbol of the same name; "Delete" removes
-// the marked row. Every change goes at once into the table, which the next "=" reads, and
+// the selected rows. Every change goes at once into the table, which the next "=" reads, and
 // into the symbols file, rewritten whole.
 #pragma once
 
@@ -31,7 +31,7 @@ class CSymbolsDlg : public CDialog {
   std::span<const MessageMapEntry> GetMessageMap() const override;
 
  private:
-  // A tap or a double tap on a row.
+  // A tap or a double tap on a row, or a move to it by the keyboard.
   void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
   void OnButtonUpdate();
   void OnButtonDelete();

@@ -53,6 +53,16 @@ class CLimitValidator : public QValidator {
   qsizetype m_nLength = 0;
 };
 
+// The dialog hears of a paste refused whole after the paste or drop is over, so that it may
+// open a message box.
+void TellRefusedPaste(QWidget* pEdit) {
+  if (auto* pDlg = dynamic_cast<CDialog*>(pEdit->window())) {
+    const int nId = ControlId(pEdit);
+    QMetaObject::invokeMethod(
+        pDlg, [pDlg, nId] { pDlg->OnCmdMsg(nId, EN_MAXTEXT); }, Qt::QueuedConnection);
+  }
+}
+
 }  // namespace
 
 void StopOnControl(const QWidget* pControl, int nId, const QString& strWhy) {
@@ -75,8 +85,12 @@ bool SetEditLimit(QWidget* pWidget, int nMax) {
   return true;
 }
 
+// A layout's default push button is its dialog's default from the start: Return in an edit
+// presses it before it has ever had the focus.
 CButtonWidget::CButtonWidget(const QString& strCaption, std::uint32_t nStyle, QWidget* pParent)
-    : QPushButton(strCaption, pParent), m_nStyle(nStyle) {}
+    : QPushButton(strCaption, pParent), m_nStyle(nStyle) {
+  if (nStyle & BS_DEFPUSHBUTTON) setDefault(true);
+}
 
 std::uint32_t CButtonWidget::Style() const { return m_nStyle; }
 
@@ -169,6 +183,18 @@ void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
 
 CEditWidget::CEditWidget(QWidget* pParent) : QPlainTextEdit(pParent) {}
 
+void CEditWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
+  QMenu* pMenu = createStandardContextMenu(pEvent->pos());
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  if (!m_aMenuCommands.empty()) pMenu->addSeparator();
+  for (const auto& [strCaption, nId] : m_aMenuCommands) {
+    pMenu->addAction(strCaption, this, [this, nId = nId] {
+      if (auto* pDlg = dynamic_cast<CDialog*>(window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
+    });
+  }
+  pMenu->popup(pEvent->globalPos());
+}
+
 int CEditWidget::RoomLeft() const {
   const QTextCursor cursor = textCursor();
   const int nKept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());
@@ -183,21 +209,32 @@ void CEditWidget::keyPressEvent(QKeyEvent* pEvent) {
   QPlainTextEdit::keyPressEvent(pEvent);
 }
 
+// A pasted text cut short would be another text: it goes in whole or not at all.
 void CEditWidget::insertFromMimeData(const QMimeData* pSource) {
-  if (pSource->hasText()) insertPlainText(pSource->text().left(RoomLeft()));
+  if (!pSource->hasText()) return;
+  const QString strText = pSource->text();
+  if (strText.size() <= RoomLeft()) {
+    insertPlainText(strText);
+    return;
+  }
+  TellRefusedPaste(this);
 }
 
 CLineEditWidget::CLineEditWidget(QWidget* pParent) : QLineEdit(pParent) {
   setValidator(new CLimitValidator(this));
 }
 
-// A paste from the keyboard is cut to the room left, as typing is; other changes that would
-// pass the limit are refused whole by the validator.
+// A paste from the keyboard goes in whole or not at all, as in the multi-line edit, and a
+// refusal is told; other changes that would pass the limit are refused whole by the validator.
 void CLineEditWidget::keyPressEvent(QKeyEvent* pEvent) {
   if (pEvent->matches(QKeySequence::Paste)) {
     const int nKept = static_cast<int>(text().size() - selectedText().size());
     const QString strPaste = QApplication::clipboard()->text().split(u'\n').front();
-    insert(strPaste.left(std::max(0, m_nLimit - nKept)));
+    if (strPaste.size() <= m_nLimit - nKept) {
+      insert(strPaste);
+    } else {
+      TellRefusedPaste(this);
+    }
     pEvent->accept();
     return;
   }

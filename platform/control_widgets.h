@@ -1,17 +1,20 @@
 // The Qt widgets behind the dialog controls; only the platform layer sees them.
 //
 // Offers:
-//   - CButtonWidget: a push button whose face takes the brush its dialog answers at each repaint;
+//   - CButtonWidget: a push button (its dialog's default from the start when its layout
+//     style holds BS_DEFPUSHBUTTON) whose face takes the brush its dialog answers at each repaint;
 //     a thick frame while it is the default or has the focus the keyboard moved; Return and
 //     Space press it when it has the focus
 //   - CStaticWidget: a static text, word-wrapped and aligned to the top, whose background
 //     takes the brush its dialog answers; with the end ellipsis (SS_ENDELLIPSIS) one line, a
 //     text too long for it drawn cut with "…" and shown whole in its tooltip; a context menu
 //     copies it
-//   - CEditWidget: a multi-line edit that refuses typed or pasted text beyond its limit
+//   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
+//     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued); its
+//     context menu is the usual one, then the commands its dialog added (BN_CLICKED of the id)
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
-//     from the keyboard is cut to it; one from the menu or a drop that would pass it is
-//     refused whole); Return types nothing
+//     that would pass it is refused whole; from the keyboard, told as above); Return types
+//     nothing
 //   - the list view and a dialog's own scroll bar are in internal/list_view_widget.h and
 //     internal/scroll_bar_widget.h
 //   - SetEditLimit: the limit of either edit; ControlId: the id a control was created with
@@ -21,6 +24,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,14 +65,19 @@ class CEditWidget : public QPlainTextEdit {
  public:
   explicit CEditWidget(QWidget* pParent);
   void SetLimit(int nMax) { m_nLimit = nMax; }
+  void AddMenuCommand(const QString& strCaption, int nCommandId) {
+    m_aMenuCommands.emplace_back(strCaption, nCommandId);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* pEvent) override;
   void insertFromMimeData(const QMimeData* pSource) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
  private:
   int RoomLeft() const;
   int m_nLimit = std::numeric_limits<int>::max();
+  std::vector<std::pair<QString, int>> m_aMenuCommands;
 };
 
 class CLineEditWidget : public QLineEdit {

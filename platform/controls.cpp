@@ -145,6 +145,10 @@ void CEdit::SetLimitText(int nMax) {
   if (!SetEditLimit(&widget, nMax)) Checked<CEditWidget>(widget, *this);
 }
 
+void CEdit::AddMenuCommand(const QString& strCaption, int nCommandId) {
+  Checked<CEditWidget>(Widget(), *this).AddMenuCommand(strCaption, nCommandId);
+}
+
 bool CListCtrl::Accepts(const QWidget* pWidget) const {
   return dynamic_cast<const CListViewWidget*>(pWidget);
 }

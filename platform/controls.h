@@ -83,8 +83,11 @@ class CEdit : public CWnd {
   // Replaces the selection with strText as typing would, so that it can be undone.
   void ReplaceSel(const QString& strText);
   void ScrollCaret();
-  // Typed and pasted text beyond nMax characters is refused.
+  // Typed text beyond nMax characters is refused; a paste that would pass it, whole.
   void SetLimitText(int nMax);
+  // A multi-line edit's context menu ends with this command, which its dialog gets as a
+  // click of nCommandId.
+  void AddMenuCommand(const QString& strCaption, int nCommandId);
 };
 
 class CListCtrl : public CWnd {

@@ -37,6 +37,10 @@ void CDataExchange::CheckMaxChars(const QString& strValue, int nMaxChars) {
     return;
   }
   if (strValue.size() <= nMaxChars) return;
+  FailMaxChars(nMaxChars);
+}
+
+void CDataExchange::FailMaxChars(int nMaxChars) {
   MessageBox(m_pDlgWnd, QStringLiteral("Enter no more than %1 characters.").arg(nMaxChars));
   m_bFailed = true;
 }

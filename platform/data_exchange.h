@@ -10,6 +10,8 @@
 //     box, the exchange stops (later texts are not copied; binding still happens) and
 //     UpdateData reports failure. Copying members into an edit control limits what the
 //     user can type there.
+//   - FailMaxChars: the same message and failure, for a text known to be too long (an edit
+//     that refused a paste whole tells its dialog so, EN_MAXTEXT)
 // Does not offer: numbers, check boxes, list selections, or validation other than lengths.
 #pragma once
 
@@ -27,6 +29,7 @@ class CDataExchange {
   void BindControl(int nId, CWnd& wnd);
   void ExchangeText(int nId, QString& strValue);
   void CheckMaxChars(const QString& strValue, int nMaxChars);
+  void FailMaxChars(int nMaxChars);
 
   bool Failed() const { return m_bFailed; }
 

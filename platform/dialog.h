@@ -10,9 +10,10 @@
 //     scaled by the template's size against 8 points
 //   - OnInitDialog (base: members -> controls), DoDataExchange, UpdateData in both directions
 //   - GetDlgItem: a control's widget by id; a missing id stops the program naming it
-//   - routing: a button click (BN_CLICKED), an edit's change (EN_CHANGE) and a list view's
-//     tap and double tap (NM_CLICK, NM_DBLCLK) go through the dialog's one table
-//     (GetMessageMap, entries of id or id range, code, handler), then the base's
+//   - routing: a button click (BN_CLICKED), an edit's change (EN_CHANGE), a paste or drop
+//     that an edit refused whole for its limit (EN_MAXTEXT, queued) and a list view's
+//     tap and double tap (NM_CLICK, NM_DBLCLK) and keyboard move (LVN_ITEMCHANGED) go through the
+//     dialog's one table (GetMessageMap, entries of id or id range, code, handler), then the base's
 //     (IDOK -> OnOK, IDCANCEL -> OnCancel); a notification handler may set a result
 //   - per-window timers with ids (SetTimer restarts a running id), KillTimer, OnTimer
 //   - OnCtlColor: the brush asked of the dialog at each repaint of a button, static text
@@ -61,8 +62,10 @@ inline constexpr int CTLCOLOR_STATIC = 6;
 // Notification codes.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int EN_MAXTEXT = 0x0501;
 inline constexpr int NM_CLICK = -2;
 inline constexpr int NM_DBLCLK = -3;
+inline constexpr int LVN_ITEMCHANGED = -101;
 
 // Scroll bars, their state and the user's actions.
 inline constexpr int SB_VERT = 1;

@@ -151,12 +151,15 @@ void CListViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent) {
   Notify(NM_DBLCLK);
 }
 
-// Moving through the rows with the keyboard marks the row reached, as a tap does.
+// Moving through the rows with the keyboard marks the row reached, as a tap does, and tells
+// the dialog (LVN_ITEMCHANGED).
 void CListViewWidget::keyPressEvent(QKeyEvent* pEvent) {
   const QModelIndex before = currentIndex();
   QTreeWidget::keyPressEvent(pEvent);
   const QModelIndex after = currentIndex();
-  if (after.isValid() && after != before) m_nSelectionMark = after.row();
+  if (!after.isValid() || after == before) return;
+  m_nSelectionMark = after.row();
+  Notify(LVN_ITEMCHANGED);
 }
 
 void CListViewWidget::Notify(int nCode) {

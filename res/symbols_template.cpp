@@ -15,6 +15,7 @@ constexpr std::uint32_t LIST = CHILD | WS_TABSTOP | WS_BORDER | LVS_REPORT;
 constexpr std::uint32_t LINE = CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr std::uint32_t LABEL = CHILD | SS_LEFT;
 constexpr std::uint32_t KEY = CHILD | WS_TABSTOP;  // a plain push button
+// Update is the default: Return in the edits presses it.
 // The labels reach to the edits: the desktop's font is wider than the one the layout was
 // drawn for, and a narrower label would cut "Description:".
 constexpr int LABEL_WIDTH = 46;
@@ -27,7 +28,7 @@ constexpr std::array<ControlTemplate, 9> CONTROLS{{
     {IDC_EDIT_VALUE, ControlKind::Edit, u"", LINE, 55, 20, 75, 12},
     {IDC_STATIC, ControlKind::Static, u"Description:", LABEL, 8, 38, LABEL_WIDTH, 8},
     {IDC_EDIT_DESCRIPTION, ControlKind::Edit, u"", LINE, 55, 35, 75, 12},
-    {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY, 24, 136, 37, 14},
+    {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY | BS_DEFPUSHBUTTON, 24, 136, 37, 14},
     {IDC_BUTTON_DELETE, ControlKind::Button, u"Delete", KEY, 77, 136, 37, 14},
 }};
 

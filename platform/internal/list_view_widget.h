@@ -5,7 +5,8 @@
 //     when its style asks; one or several rows selectable; the selection mark, the row last
 //     tapped or reached with the keyboard (-1 when none), which follows its row when rows
 //     before it are inserted or deleted; taps (NM_CLICK, also below the rows) and double taps
-//     (NM_CLICK, then NM_DBLCLK) go to its dialog's table
+//     (NM_CLICK, then NM_DBLCLK) go to its dialog's table, and so does a move of the mark
+//     by the keyboard (LVN_ITEMCHANGED)
 // Does not offer: sorting, icons, item data, in-place editing, or other views.
 #pragma once
 

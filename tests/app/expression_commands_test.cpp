@@ -72,19 +72,38 @@ TEST_F(ExpressionCommandsTest, SaveWritesTheFieldsTextAndLoadBringsItBack) {
   EXPECT_EQ(ResultLine()->text(), "");
 }
 
-TEST_F(ExpressionCommandsTest, LoadShowsALongTextWholeAndSaveWritesItWhole) {
-  const std::u16string strLong = std::u16string(150, u'1') + u"+" + std::u16string(149, u'2');
-  WriteBytes(FilePath("long.txt"), kMark + Utf16Le(strLong) + Utf16Le(std::u16string(800, u'9')));
-  TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
-  EXPECT_EQ(Field()->toPlainText().size(), 1024);
-  Tap(IDC_KEY_CLEAR);
+// A text the field cannot take is not loaded, and said so: cut, it would be another
+// expression; whole, "=" would refuse it and answer anyway. One that just fits loads whole, and
+// "=" and Save take it whole.
+TEST_F(ExpressionCommandsTest, LoadRefusesATextLongerThanTheFieldAndTakesOneThatFits) {
+  const std::u16string strFits = std::u16string(127, u'1') + u"+" + std::u16string(127, u'2');
+  ASSERT_EQ(strFits.size(), static_cast<std::size_t>(MAX_EXPRESSION));
+  std::u16string strSum = u"2";  // 2+2+...+2, 301 characters
+  for (int i = 0; i < 150; ++i) strSum += u"+2";
+  for (const std::u16string& strLong : {strFits + u"2", strSum + std::u16string(800, u'9')}) {
+    SCOPED_TRACE(strLong.size());
+    Tap(IDC_KEY_CLEAR);
+    Type(QStringLiteral("7*6"));
+    Tap(IDC_KEY_EQUALS);
+    m_aMessages.clear();
+    WriteBytes(FilePath("long.txt"), kMark + Utf16Le(strLong));
+    TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
+    ASSERT_EQ(m_aMessages.size(), 1);
+    EXPECT_EQ(m_aMessages[0],
+              "The file is longer than the field takes (255 characters); nothing was loaded.");
+    EXPECT_EQ(Field()->toPlainText(), "7*6");
+    EXPECT_EQ(ResultLine()->text(), "42");
+  }
 
-  WriteBytes(FilePath("long.txt"), kMark + Utf16Le(strLong));
-  TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
-  EXPECT_EQ(Field()->toPlainText(), QString::fromStdU16String(strLong));
   m_aMessages.clear();
+  WriteBytes(FilePath("fits.txt"), kMark + Utf16Le(strFits));
+  TapWithFile(IDC_KEY_LOAD, FilePath("fits.txt"));
+  EXPECT_EQ(Field()->toPlainText(), QString::fromStdU16String(strFits));
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_FALSE(ResultLine()->text().isEmpty());
   TapWithFile(IDC_KEY_SAVE, FilePath("copy.txt"));
-  EXPECT_EQ(ReadBytes(FilePath("copy.txt")), kMark + Utf16Le(strLong));
+  EXPECT_EQ(ReadBytes(FilePath("copy.txt")), kMark + Utf16Le(strFits));
+  EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
 TEST_F(ExpressionCommandsTest, CancelChangesNothing) {

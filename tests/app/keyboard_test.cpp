@@ -1,5 +1,6 @@
 // The desktop keyboard: shortcuts that act as keys, line breaks, copying, accessible names.
 #include <set>
+#include <string_view>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,16 +74,56 @@ TEST_F(KeypadTest, ReturnOrSpacePressesTheKeyThatHasTheFocus) {
   EXPECT_EQ(Field()->toPlainText(), "22");
 }
 
-// A paste is cut at the limit, as far as it fits, wherever the caret stands.
-TEST_F(KeypadTest, PasteIsCutAtTheFieldsLimit) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
-  SetField(QString(MAX_EXPRESSION - 5, u'0'), 2, 2);
+// A paste that fits goes in whole wherever the caret stands; one that would pass the limit is
+// refused whole and told, whether it comes from the keyboard, the menu or a drop, so that no
+// expression is cut short without a word. A selection it replaces counts as room.
+TEST_F(KeypadTest, PasteGoesInWholeOrIsRefusedAndTold) {
+  const QString strTooLong = QStringLiteral("2") + QStringLiteral("+2").repeated(150);  // 301
+  struct PasteCase {
+    const char* pszName;
+    QString strPaste;
+    QString strField;
+    int nStart, nEnd;
+    QString strExpected;  // empty: unchanged and told
+  };
+  const QString strNearlyFull(MAX_EXPRESSION - 5, u'0');
+  const PasteCase aCases[] = {
+      {"EmptyFieldTooLong", strTooLong, QString(), 0, 0, QString()},
+      {"FitsExactly", QStringLiteral("12345"), strNearlyFull, 2, 2,
+       "0012345" + QString(MAX_EXPRESSION - 7, u'0')},
+      {"OneTooMany", QStringLiteral("123456"), strNearlyFull, 2, 2, QString()},
+      {"SelectionMakesRoom", QStringLiteral("123"), QString(MAX_EXPRESSION, u'0'), 0, 3,
+       "123" + QString(MAX_EXPRESSION - 3, u'0')},
+  };
+  for (const PasteCase& c : aCases) {
+    for (const char* pszWay : {"keyboard", "menu"}) {
+      SCOPED_TRACE(std::string(c.pszName) + " by " + pszWay);
+      m_aMessages.clear();
+      QGuiApplication::clipboard()->setText(c.strPaste);
+      SetField(c.strField, c.nStart, c.nEnd);
+      if (std::string_view(pszWay) == "keyboard") {
+        QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+      } else {
+        Field()->paste();  // what the menu's Paste and a drop run
+      }
+      QCoreApplication::processEvents();
+      if (c.strExpected.isEmpty()) {
+        EXPECT_EQ(Field()->toPlainText(), c.strField);
+        ASSERT_EQ(m_aMessages.size(), 1);
+        EXPECT_EQ(m_aMessages[0], "Enter no more than 255 characters.");
+      } else {
+        EXPECT_EQ(Field()->toPlainText(), c.strExpected);
+        EXPECT_TRUE(m_aMessages.isEmpty());
+      }
+    }
+  }
+  // The refused paste leaves nothing for "=" to misread: the field is as it was.
+  SetField(QString(), 0, 0);
+  QGuiApplication::clipboard()->setText(strTooLong);
   QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Field()->toPlainText(), "0012345" + QString(MAX_EXPRESSION - 7, u'0'));
-
-  SetField(QString(MAX_EXPRESSION, u'0'), 0, 3);
-  QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Field()->toPlainText(), "123" + QString(MAX_EXPRESSION - 3, u'0'));
+  QCoreApplication::processEvents();
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "");
 }
 
 // "C", Escape and "Del" change the field as edits of it, which Ctrl+Z takes back.

@@ -73,6 +73,24 @@ TEST_F(ResultLineTest, MenuCopiesTheResultOrItsSelectedPart) {
   EXPECT_EQ(Clipboard(), "125");
 }
 
+// The field's own menu (the Menu key or a right click) offers "Copy result" after its usual
+// entries, as Ctrl+C with nothing selected copies the result.
+TEST_F(ResultLineTest, FieldMenuCopiesTheResult) {
+  Evaluate(QStringLiteral("1/8"));
+  const QPoint pt(4, 4);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, pt, Field()->mapToGlobal(pt));
+  QCoreApplication::sendEvent(Field()->viewport(), &event);
+  auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(pMenu, nullptr);
+  QAction* pCopyResult = pMenu->actions().back();
+  EXPECT_EQ(pCopyResult->text(), "Copy result");
+  EXPECT_TRUE(pCopyResult->isEnabled());
+  pCopyResult->trigger();
+  pMenu->close();
+  EXPECT_EQ(Clipboard(), "0.125");
+  EXPECT_EQ(Field()->toPlainText(), "1/8");
+}
+
 // With no result, what the user copied before stays on the clipboard.
 TEST_F(ResultLineTest, EmptyResultHasNothingToCopy) {
   QMenu* pMenu = OpenMenu();

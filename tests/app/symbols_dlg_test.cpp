@@ -119,6 +119,43 @@ TEST_F(SymbolsDlgTest, OpensWithTheTableInOrderUnderThreeHeadedColumns) {
   });
 }
 
+// Ctrl+D in the field opens the Symbols dialog, as "Symbol" does, and help lists it.
+TEST_F(SymbolsDlgTest, CtrlDOpensTheDialog) {
+  bool bOpened = false;
+  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+    bOpened = true;
+    dlg.EndDialog(IDOK);
+  });
+  QTest::keyClick(Field(), Qt::Key_D, Qt::ControlModifier);
+  QCoreApplication::processEvents();  // a shortcut's click is queued
+  EXPECT_TRUE(bOpened);
+  EXPECT_EQ(m_dlg.m_abPressed[SYMBOL_FLAG], 1);
+}
+
+// Return in the edits presses Update from the start, before Update has ever had the focus,
+// and again after the focus has passed over Delete.
+TEST_F(SymbolsDlgTest, ReturnInTheEditsPressesUpdate) {
+  WithDialog([&](CSymbolsDlg&) {
+    EXPECT_TRUE(static_cast<QPushButton*>(m_pOpen->GetDlgItem(IDC_BUTTON_UPDATE))->isDefault());
+    Edit(IDC_EDIT_SYMBOL)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(Edit(IDC_EDIT_SYMBOL), QStringLiteral("k"));
+    QTest::keyClick(Edit(IDC_EDIT_SYMBOL), Qt::Key_Tab);
+    ASSERT_EQ(m_pOpen->focusWidget(), Edit(IDC_EDIT_VALUE));
+    QTest::keyClicks(Edit(IDC_EDIT_VALUE), QStringLiteral("3"));
+    QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), std::vector<Symbol>({{u"k", u"3", u""}}));
+
+    m_pOpen->GetDlgItem(IDC_BUTTON_DELETE)->setFocus(Qt::TabFocusReason);
+    Edit(IDC_EDIT_DESCRIPTION)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Edit(IDC_EDIT_DESCRIPTION), QStringLiteral("kilo"));
+    QTest::keyClick(Edit(IDC_EDIT_DESCRIPTION), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), std::vector<Symbol>({{u"k", u"3", u"kilo"}}));
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
 // What a newcomer does: define g, use it, and find it again after a restart.
 TEST_F(SymbolsDlgTest, UpdateAddsASymbolThatTheNextEqualsUses) {
   WithDialog([&](CSymbolsDlg&) {
@@ -186,6 +223,58 @@ TEST_F(SymbolsDlgTest, DeleteRemovesTheMarkedRowWithoutAQuestion) {
     Click(IDC_BUTTON_DELETE);
     ExpectEverywhere({});
     EXPECT_EQ(ReadBytes(SymbolsPath()), kMark);
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+// A screen reader reads each edit by its label and the list as "Symbols".
+TEST_F(SymbolsDlgTest, EditsAndListHaveAccessibleNames) {
+  WithDialog([&](CSymbolsDlg&) {
+    EXPECT_EQ(List()->accessibleName(), "Symbols");
+    EXPECT_EQ(Edit(IDC_EDIT_SYMBOL)->accessibleName(), "Symbol");
+    EXPECT_EQ(Edit(IDC_EDIT_VALUE)->accessibleName(), "Value");
+    EXPECT_EQ(Edit(IDC_EDIT_DESCRIPTION)->accessibleName(), "Description");
+  });
+}
+
+// Moving through the list with the arrow keys fills the edits exactly as a tap does, and
+// Delete then removes the row shown in them.
+TEST_F(SymbolsDlgTest, ArrowKeysFillTheEditsAsATapDoes) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(0);
+    EXPECT_EQ(Edits(), QStringList({"g", "9.81", "gravity"}));
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(Edits(), QStringList({"e", "2.718281828459", "Euler"}));
+    QTest::keyClick(List(), Qt::Key_Up);
+    EXPECT_EQ(Edits(), QStringList({"c", "299792458", ""}));
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[0], kThree[2]});
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+// Delete removes what the user sees selected: nothing once a tap below the rows has taken the
+// highlight away, and every row of a selection of several.
+TEST_F(SymbolsDlgTest, DeleteRemovesWhatIsVisiblySelected) {
+  SetTable(kThree);
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(1);
+    const QRect last = List()->visualItemRect(List()->topLevelItem(2));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(last.center().x(), last.bottom() + 20));
+    ASSERT_TRUE(List()->selectedItems().isEmpty());
+    Click(IDC_BUTTON_DELETE);
+    EXPECT_EQ(Rows(), kThree);
+    EXPECT_FALSE(fs::exists(SymbolsPath()));
+
+    TapRow(0);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(2));
+    ASSERT_EQ(List()->selectedItems().size(), 2);
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[1]});
   });
   EXPECT_TRUE(m_aMessages.isEmpty());
 }

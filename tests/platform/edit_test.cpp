@@ -57,8 +57,12 @@ TEST_P(EditKindTest, TextSelectionAndLimitWorkAlike) {
   QTest::keyClicks(Widget(), QStringLiteral("9"));
   EXPECT_EQ(edit.GetWindowText(), "92+34");
 
-  QApplication::clipboard()->setText(QStringLiteral("abcdef"));
+  // A paste goes in whole or not at all.
+  QApplication::clipboard()->setText(QStringLiteral("ab"));
   edit.SetSel(1, 2);
+  QTest::keyClick(Widget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.GetWindowText(), "92+34");
+  QApplication::clipboard()->setText(QStringLiteral("a"));
   QTest::keyClick(Widget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.GetWindowText(), "9a+34");
 
