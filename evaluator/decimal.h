@@ -23,7 +23,7 @@ inline constexpr int RESULT_DECIMALS = 12;
 // The decimals the result line shows at most.
 inline constexpr int SHOWN_DECIMALS = 10;
 inline constexpr std::int64_t UNITS_PER_ONE = 1'000'000'000'000;  // 10^RESULT_DECIMALS
-// VALUE_LIMIT (10^18) in units: operands and results lie within it, the ends included.
+// The range, 10^18, in units: operands and results lie within it, the ends included.
 inline constexpr int128 LIMIT_UNITS =
     static_cast<int128>(1'000'000'000'000'000'000) * UNITS_PER_ONE;
 
