@@ -18,8 +18,11 @@ constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
 
 }  // namespace
 
+// The dialog asks before it replaces a file, and a name typed without an extension gets
+// ".txt", so that Load's filter shows the file.
 void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
-  CFileDialog dlg(false, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
+  CFileDialog dlg(false, QStringLiteral("txt"), {}, FILE_DIALOG_FLAGS | OFN_OVERWRITEPROMPT,
+                  TEXT_FILES_FILTER);
   if (dlg.DoModal() == IDCANCEL) return;
   // Its outcome does not matter: the text is saved as the member then holds it.
   UpdateData(true);

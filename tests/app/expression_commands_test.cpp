@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <QFileDialog>
+
 #include "platform/file_dialog.h"
 #include "tests/app/keypad_fixture.h"
 #include "tests/file_bytes.h"
@@ -104,6 +106,22 @@ TEST_F(ExpressionCommandsTest, LoadRefusesATextLongerThanTheFieldAndTakesOneThat
   TapWithFile(IDC_KEY_SAVE, FilePath("copy.txt"));
   EXPECT_EQ(ReadBytes(FilePath("copy.txt")), kMark + Utf16Le(strFits));
   EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+// Save's real dialog asks before it replaces a file, and a name without an extension
+// gets ".txt", the extension Load's filter shows.
+TEST_F(ExpressionCommandsTest, SaveAsksBeforeReplacingAndAddsTheExtension) {
+  Type(QStringLiteral("12*12"));
+  m_script.OnFileDialog([&](QFileDialog& dlg) {
+    EXPECT_EQ(dlg.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dlg.testOption(QFileDialog::DontConfirmOverwrite));
+    dlg.selectFile(FromPath(FilePath("calc1")));
+    static_cast<QDialog&>(dlg).accept();  // QFileDialog hides its override
+  });
+  Tap(IDC_KEY_SAVE);
+  EXPECT_EQ(m_script.PendingAnswers(), 0u);
+  EXPECT_TRUE(fs::exists(FilePath("calc1.txt")));
+  EXPECT_FALSE(fs::exists(FilePath("calc1")));
 }
 
 TEST_F(ExpressionCommandsTest, CancelChangesNothing) {
