@@ -28,7 +28,7 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   UpdateData(true);
   const std::u16string strText = m_strExpression.toStdU16String();
   if (const std::error_code error = SaveExpressionFile(PathOf(dlg.GetPathName()), strText))
-    MessageBox(this, WithReason(QStringLiteral("Cannot save file!"), error));
+    MessageBox(this, WithReason(QStringLiteral("Cannot save file!"), error), EMessageIcon::Warning);
   EndKeyCommand(key);
 }
 

@@ -144,5 +144,5 @@ void CSymbolsDlg::OnButtonDelete() {
 // A change that cannot be saved stays in the table and the list for the rest of the run.
 void CSymbolsDlg::SaveOrTell() {
   if (const std::error_code error = SaveSymbols(PathOf(m_strSymbolsPath)))
-    MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error));
+    MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error), EMessageIcon::Warning);
 }

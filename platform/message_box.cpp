@@ -7,11 +7,15 @@
 #include "platform/modal_script.h"
 #include "platform/win_app.h"
 
-void MessageBox(QWidget* pParent, const QString& strText) {
+void MessageBox(QWidget* pParent, const QString& strText, EMessageIcon icon) {
   QWidget* pOwner = pParent ? pParent : GetMainWnd();
   if (CModalScript* pScript = CModalScript::Current()) {
     pScript->ShowMessage(pOwner, strText);
+    pScript->m_aMessageIcons.push_back(icon);
     return;
   }
-  QMessageBox::information(pOwner, QGuiApplication::applicationDisplayName(), strText);
+  if (icon == EMessageIcon::Warning)
+    QMessageBox::warning(pOwner, QGuiApplication::applicationDisplayName(), strText);
+  else
+    QMessageBox::information(pOwner, QGuiApplication::applicationDisplayName(), strText);
 }

@@ -3,11 +3,15 @@
 // Offers:
 //   - MessageBox: modal to its owner; no owner given: the main window owns it. Under a
 //     CModalScript (modal_script.h) the script records it and answers OK at once.
-// Does not offer: other buttons, icons or captions, or a result to look at.
+//   - a warning icon for a failure that the user must act on, else the information icon
+// Does not offer: other buttons or captions, or a result to look at.
 #pragma once
 
 #include <QString>
 
 class QWidget;
 
-void MessageBox(QWidget* pParent, const QString& strText);
+enum class EMessageIcon { Information, Warning };
+
+void MessageBox(QWidget* pParent, const QString& strText,
+                EMessageIcon icon = EMessageIcon::Information);

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 
 class CFileDialog;
 class QFileDialog;
@@ -53,6 +54,7 @@ class CModalScript {
   // What was shown, in order.
   QStringList m_aMessages;
   std::vector<QWidget*> m_aMessageOwners;
+  std::vector<EMessageIcon> m_aMessageIcons;
   struct FileDialogShown {
     bool bOpen;
     QString strFilter;

@@ -143,6 +143,7 @@ TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
   Tap(IDC_KEY_EQUALS);
   TapWithFile(IDC_KEY_LOAD, FilePath("missing.txt"));
   EXPECT_EQ(m_aMessages, QStringList{"Cannot read file!"});
+  EXPECT_EQ(m_script.m_aMessageIcons.back(), EMessageIcon::Information);
   EXPECT_EQ(Field()->toPlainText(), "6*7");
   EXPECT_EQ(ResultLine()->text(), "42");
   EXPECT_EQ(m_dlg.m_abPressed[LOAD_FLAG], 1);
@@ -153,6 +154,8 @@ TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
   fs::create_directory(FilePath("folder.txt"));
   TapWithFile(IDC_KEY_SAVE, FilePath("folder.txt"));
   EXPECT_EQ(m_aMessages, QStringList{"Cannot save file!\nIs a directory"});
+  // A save that failed is a warning: the text is not where the user thinks it is.
+  EXPECT_EQ(m_script.m_aMessageIcons.back(), EMessageIcon::Warning);
   EXPECT_TRUE(fs::is_directory(FilePath("folder.txt")));
   EXPECT_EQ(m_dlg.m_abPressed[SAVE_FLAG], 1);
   m_aMessages.clear();

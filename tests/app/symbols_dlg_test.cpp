@@ -347,6 +347,7 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
     Click(IDC_BUTTON_UPDATE);
     // The sentence, then the reason the system gave.
     EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
+    EXPECT_EQ(m_script.m_aMessageIcons.back(), EMessageIcon::Warning);
     const std::vector<Symbol> added = {
         kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
     EXPECT_EQ(TableSymbols(), added);
