@@ -46,18 +46,6 @@ bool CheckExpression(std::u16string_view text) {
   return false;
 }
 
-namespace {
-
-// The grammar alone: no values.
-struct SNoValues {
-  struct Value {};
-  void Number(const char16_t*, const SNumberSpan&, Value&) {}
-  void Negate(Value&) {}
-  void Apply(char16_t, Value&, const Value&) {}
-};
-
-}  // namespace
-
 EGrammar CheckGrammar(std::u16string_view text) {
   SNoValues semantics;
   SNoValues::Value value;

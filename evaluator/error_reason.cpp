@@ -9,13 +9,6 @@
 
 namespace {
 
-struct SNoValues {
-  struct Value {};
-  void Number(const char16_t*, const SNumberSpan&, Value&) {}
-  void Negate(Value&) {}
-  void Apply(char16_t, Value&, const Value&) {}
-};
-
 bool IsOperator(char16_t unit) { return Priority(unit) != 0; }
 bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 

@@ -97,5 +97,13 @@ class CExpressionReader {
   bool m_bTooDeep = false;
 };
 
+// Semantics for the grammar alone: no values.
+struct SNoValues {
+  struct Value {};
+  void Number(const char16_t*, const SNumberSpan&, Value&) {}
+  void Negate(Value&) {}
+  void Apply(char16_t, Value&, const Value&) {}
+};
+
 // Whether the white-space-free text is an expression nested at most MAX_CYCLES deep.
 EGrammar CheckGrammar(std::u16string_view text);

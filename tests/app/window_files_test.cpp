@@ -40,6 +40,22 @@ class WindowFilesTest : public ::testing::Test {
   std::filesystem::path Path(const char* pszName) const {
     return PathOf(m_dir.filePath(QString::fromLatin1(pszName)));
   }
+  // Shows the started window, opens the Symbols dialog with its key, and presses Update
+  // on the symbol filled in.
+  void UpdateInSymbolsDialog(const QString& strName, const QString& strValue) {
+    m_pDlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
+    m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
+      static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(strName);
+      static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(strValue);
+      QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      dlg.EndDialog(IDOK);
+    });
+    QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  }
 
   QTemporaryDir m_dir;
   CScopedProgramFile m_programFile{PathOf(m_dir.filePath(QStringLiteral("tallo")))};
@@ -94,19 +110,7 @@ TEST_F(WindowFilesTest, ASymbolsFileThatCouldNotBeReadIsNotSavedOver) {
   ASSERT_EQ(m_script.m_aMessages.size(), 1);
   EXPECT_TRUE(m_script.m_aMessages[0].startsWith(QStringLiteral("Cannot read the symbols file ")));
   m_script.m_aMessages.clear();
-  m_pDlg->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
-
-  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(QStringLiteral("k"));
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(QStringLiteral("1"));
-    QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    dlg.EndDialog(IDOK);
-  });
-  QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  UpdateInSymbolsDialog(QStringLiteral("k"), QStringLiteral("1"));
   EXPECT_EQ(m_script.m_aMessages,
             QStringList{QStringLiteral(
                 "Failed to update!\nThe symbols file could not be read, so it is left as it is")});
@@ -132,19 +136,7 @@ TEST_F(WindowFilesTest, WhatTheTableCannotHoldIsToldAndKeptByTheFirstChange) {
                                        "file as %1.bak.")
                             .arg(m_dir.filePath(QStringLiteral("symbols.txt")))});
   m_script.m_aMessages.clear();
-  m_pDlg->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
-
-  m_script.OnDialog<CSymbolsDlg>([&](CSymbolsDlg& dlg) {
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_SYMBOL))->setText(QStringLiteral("s"));
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_EDIT_VALUE))->setText(QStringLiteral("3"));
-    QTest::mouseClick(dlg.GetDlgItem(IDC_BUTTON_UPDATE), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    dlg.EndDialog(IDOK);
-  });
-  QTest::mouseClick(m_pDlg->GetDlgItem(IDC_KEY_SYMBOL), Qt::LeftButton);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(m_script.PendingAnswers(), 0u) << "the dialog did not open";
+  UpdateInSymbolsDialog(QStringLiteral("s"), QStringLiteral("3"));
   EXPECT_TRUE(m_script.m_aMessages.isEmpty());
   EXPECT_EQ(ReadBytes(Path("symbols.txt.bak")), strFile);
   EXPECT_NE(ReadBytes(Path("symbols.txt")), strFile);
