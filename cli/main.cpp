@@ -137,13 +137,18 @@ std::string_view LineText(std::string_view line) {
 class CAnswerer {
  public:
   CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
-      : m_symbols(symbols), m_bTrace(bTrace) {
+      : m_symbols(symbols), m_bTrace(bTrace), m_bPlain(!bTrace && !NamesMatchPlainText(symbols)) {
     m_strOut.reserve(OUTPUT_BUFFER);
   }
 
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
+    // Most lines are plain arithmetic, answered without conversions.
+    if (m_bPlain && EvaluatePlainExpression(utf8, m_strOut)) {
+      m_strOut += '\n';
+      return;
+    }
     Take(utf8);
     AnswerTaken(kind, n);
   }
@@ -210,6 +215,8 @@ class CAnswerer {
 
   std::span<const SymbolText> m_symbols;
   bool m_bTrace;
+  // Whether plain lines may take the fast way: no trace, no symbol could apply to them.
+  bool m_bPlain;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
   bool m_bTakenValid = false;

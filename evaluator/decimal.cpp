@@ -47,20 +47,21 @@ constexpr char DIGIT_PAIRS[] =
 
 // Writes the decimal digits of value, at least nMinDigits of them, ending at end;
 // returns where they begin. Two digits a step.
-char16_t* WriteDigitsBackwards(std::uint64_t value, int nMinDigits, char16_t* end) {
+template <typename Unit>
+Unit* WriteDigitsBackwards(std::uint64_t value, int nMinDigits, Unit* end) {
   while (value >= 100 || nMinDigits > 2) {
     const char* pair = DIGIT_PAIRS + 2 * (value % 100);
     value /= 100;
-    *--end = static_cast<char16_t>(pair[1]);
-    *--end = static_cast<char16_t>(pair[0]);
+    *--end = static_cast<Unit>(pair[1]);
+    *--end = static_cast<Unit>(pair[0]);
     nMinDigits -= 2;
   }
   if (value >= 10 || nMinDigits == 2) {
     const char* pair = DIGIT_PAIRS + 2 * value;
-    *--end = static_cast<char16_t>(pair[1]);
-    *--end = static_cast<char16_t>(pair[0]);
+    *--end = static_cast<Unit>(pair[1]);
+    *--end = static_cast<Unit>(pair[0]);
   } else {
-    *--end = static_cast<char16_t>(u'0' + value);
+    *--end = static_cast<Unit>('0' + value);
   }
   return end;
 }
@@ -72,14 +73,13 @@ void Split(uint128 magnitude, uint128& integerPart, std::uint64_t& fraction) {
 }
 
 // The text of the result line for a magnitude counted in 10^-10: digits, then the
-// decimals without trailing zeros.
-void WriteShownTenths(bool bNegative, uint128 magnitude, std::u16string& out) {
+// decimals without trailing zeros; written into buffer, which it returns.
+std::string_view WriteShownTenths(bool bNegative, uint128 magnitude, char (&buffer)[64]) {
   uint128 integerPart;
   std::uint64_t fraction;
   Split<SHOWN_DECIMALS>(magnitude, integerPart, fraction);
-  char16_t buffer[64];
-  char16_t* const end = buffer + sizeof buffer / sizeof buffer[0];
-  char16_t* p = end;
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
   if (fraction != 0) {
     int nDecimals = SHOWN_DECIMALS;
     while (fraction % 10 == 0) {
@@ -97,8 +97,16 @@ void WriteShownTenths(bool bNegative, uint128 magnitude, std::u16string& out) {
     p = WriteDigitsBackwards(static_cast<std::uint64_t>(integerPart % POWERS_OF_TEN[19]), 19, p);
     p = WriteDigitsBackwards(static_cast<std::uint64_t>(integerPart / POWERS_OF_TEN[19]), 1, p);
   }
-  if (bNegative && !(integerPart == 0 && fraction == 0)) *--p = u'-';
-  out.assign(p, end);
+  if (bNegative && !(integerPart == 0 && fraction == 0)) *--p = '-';
+  return {p, static_cast<std::size_t>(end - p)};
+}
+
+std::string_view WriteShown(int128 units, char (&buffer)[64]) {
+  constexpr std::uint64_t HALF = POWERS_OF_TEN[RESULT_DECIMALS - SHOWN_DECIMALS] / 2;
+  std::uint64_t remainder;
+  const uint128 tenths =
+      DivideByPowerOfTen<RESULT_DECIMALS - SHOWN_DECIMALS>(Magnitude(units) + HALF, remainder);
+  return WriteShownTenths(units < 0, tenths, buffer);
 }
 
 }  // namespace
@@ -111,18 +119,21 @@ EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128&
   const char16_t* last = span.last;
   while (last > fractionFirst && last[-1] == u'0') --last;
   const auto nSignificant = last - fractionFirst;
-  if (nSignificant > RESULT_DECIMALS) return EUnitsRead::TooManyDecimals;
+  if (nSignificant > RESULT_DECIMALS) return EUnitsRead::Long;
   units = static_cast<int128>(DigitsValue(first, span.point)) * UNITS_PER_ONE +
           DigitsValue(fractionFirst, last) * POWERS_OF_TEN[RESULT_DECIMALS - nSignificant];
   return units > LIMIT_UNITS ? EUnitsRead::BeyondRange : EUnitsRead::Done;
 }
 
 void WriteShown(int128 units, std::u16string& out) {
-  constexpr std::uint64_t HALF = POWERS_OF_TEN[RESULT_DECIMALS - SHOWN_DECIMALS] / 2;
-  std::uint64_t remainder;
-  const uint128 tenths =
-      DivideByPowerOfTen<RESULT_DECIMALS - SHOWN_DECIMALS>(Magnitude(units) + HALF, remainder);
-  WriteShownTenths(units < 0, tenths, out);
+  char buffer[64];
+  const std::string_view text = WriteShown(units, buffer);
+  out.assign(text.begin(), text.end());
+}
+
+void WriteShown(int128 units, std::string& out) {
+  char buffer[64];
+  out += WriteShown(units, buffer);
 }
 
 int128 DivideRounded(int128 numerator, int128 denominator) {
@@ -180,7 +191,10 @@ void CDecimal::WriteShown(std::u16string& out) const {
   mpz_ui_pow_ui(scale.get_mpz_t(), 10,
                 static_cast<unsigned long>(m_pLong->nScale - SHOWN_DECIMALS));
   const mpz_class tenths = DivideRounded(m_pLong->mantissa, scale);
-  WriteShownTenths(sgn(tenths) < 0, Magnitude(ToInt128(tenths)), out);
+  char buffer[64];
+  const std::string_view text =
+      WriteShownTenths(sgn(tenths) < 0, Magnitude(ToInt128(tenths)), buffer);
+  out.assign(text.begin(), text.end());
 }
 
 bool CDecimal::Read(const char16_t* first, const SNumberSpan& span, bool bNegative,
@@ -193,7 +207,7 @@ bool CDecimal::Read(const char16_t* first, const SNumberSpan& span, bool bNegati
       return true;
     case EUnitsRead::BeyondRange:
       return false;
-    case EUnitsRead::TooManyDecimals:
+    case EUnitsRead::Long:
       break;
   }
   // More decimals than the units hold. The first 12 tell whether the value lies

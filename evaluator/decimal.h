@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 __extension__ typedef __int128 int128;
 __extension__ typedef unsigned __int128 uint128;
@@ -64,17 +65,21 @@ struct SLongDecimal {
 
 // Where a number of the grammar ends, its point (last when it has none), and the
 // values of its digit runs as far as 64 bits take them (they wrap beyond 19 digits).
-struct SNumberSpan {
-  const char16_t* last;
-  const char16_t* point;
+// Texts come in UTF-16 units, and as plain 8-bit text on the fast way of tallo-eval.
+template <typename Unit>
+struct TNumberSpan {
+  const Unit* last;
+  const Unit* point;
   std::uint64_t integerDigits = 0;
   std::uint64_t fractionDigits = 0;
 };
+using SNumberSpan = TNumberSpan<char16_t>;
 
 // The run of digits from p, its value added to value (wrapping beyond 19 digits).
-inline const char16_t* ScanDigits(const char16_t* p, const char16_t* end, std::uint64_t& value) {
+template <typename Unit>
+inline const Unit* ScanDigits(const Unit* p, const Unit* end, std::uint64_t& value) {
   for (; p < end; ++p) {
-    const unsigned digit = static_cast<unsigned>(*p) - u'0';
+    const unsigned digit = static_cast<unsigned>(*p) - '0';
     if (digit > 9) break;
     value = value * 10 + digit;
   }
@@ -83,14 +88,15 @@ inline const char16_t* ScanDigits(const char16_t* p, const char16_t* end, std::u
 
 // Whether a number, digit+ ['.' digit+], starts at p, and where it ends: the one
 // rule for what a number is, for the grammar and for the text rules.
-inline bool ScanNumber(const char16_t* p, const char16_t* end, SNumberSpan& span) {
+template <typename Unit>
+inline bool ScanNumber(const Unit* p, const Unit* end, TNumberSpan<Unit>& span) {
   span.integerDigits = span.fractionDigits = 0;
-  const char16_t* const first = p;
+  const Unit* const first = p;
   p = ScanDigits(p, end, span.integerDigits);
   if (p == first) return false;
   span.point = p;
-  if (p < end && *p == u'.') {
-    const char16_t* const fraction = ++p;
+  if (p < end && *p == '.') {
+    const Unit* const fraction = ++p;
     p = ScanDigits(p, end, span.fractionDigits);
     if (p == fraction) return false;
   }
@@ -98,20 +104,27 @@ inline bool ScanNumber(const char16_t* p, const char16_t* end, SNumberSpan& span
   return true;
 }
 
-enum class EUnitsRead { Done, TooManyDecimals, BeyondRange };
+// Long: more than 12 decimals that are not zeros, or, in plain text, more digits than
+// the short form reads; the general form (CDecimal) takes such a number.
+enum class EUnitsRead { Done, Long, BeyondRange };
 EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128& units);
 
-// Reads the digits of span, which start at first, as a count of units:
-// TooManyDecimals when more than 12 decimals are not zeros.
-inline EUnitsRead ReadUnits(const char16_t* first, const SNumberSpan& span, int128& units) {
-  constexpr std::uint64_t SCALES[] = {
+// Reads the digits of span, which start at first, as a count of units.
+template <typename Unit>
+inline EUnitsRead ReadUnits(const Unit* first, const TNumberSpan<Unit>& span, int128& units) {
+  static constexpr std::uint64_t SCALES[] = {
       1000000000000, 100000000000, 10000000000, 1000000000, 100000000, 10000000, 1000000,
       100000,        10000,        1000,        100,        10,        1};
   const auto nIntegerDigits = span.point - first;
   const auto nDecimals = span.last - span.point - (span.point < span.last ? 1 : 0);
   // Up to 18 digits the integer part lies within the range, and the runs' values are
   // exact.
-  if (nIntegerDigits > 18 || nDecimals > RESULT_DECIMALS) return ReadLongUnits(first, span, units);
+  if (nIntegerDigits > 18 || nDecimals > RESULT_DECIMALS) {
+    if constexpr (std::is_same_v<Unit, char16_t>)
+      return ReadLongUnits(first, span, units);
+    else
+      return EUnitsRead::Long;
+  }
   units = static_cast<int128>(span.integerDigits) * UNITS_PER_ONE +
           span.fractionDigits * SCALES[nDecimals];
   return EUnitsRead::Done;
@@ -119,8 +132,9 @@ inline EUnitsRead ReadUnits(const char16_t* first, const SNumberSpan& span, int1
 
 // The text of the result line for a count of units: rounded half away from zero to
 // 10 decimals, trailing zeros and a bare point dropped, "0" for a value that shows as
-// zero.
+// zero. The 8-bit form appends.
 void WriteShown(int128 units, std::u16string& out);
+void WriteShown(int128 units, std::string& out);
 
 class CDecimal {
  public:

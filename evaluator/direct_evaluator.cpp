@@ -15,12 +15,13 @@ struct SArithmetic {
   bool bOverflow = false;
   bool bLongNumber = false;
 
-  void Number(const char16_t* first, const SNumberSpan& span, Value& value) {
+  template <typename Unit>
+  void Number(const Unit* first, const TNumberSpan<Unit>& span, Value& value) {
     value = 0;
     switch (ReadUnits(first, span, value)) {
       case EUnitsRead::Done:
         break;
-      case EUnitsRead::TooManyDecimals:
+      case EUnitsRead::Long:
         bLongNumber = true;
         value = 0;
         break;
@@ -40,12 +41,22 @@ struct SArithmetic {
   }
 };
 
-}  // namespace
-
-EDirectOutcome EvaluateDirectly(std::u16string_view text, int128& units) {
+template <typename Unit>
+EDirectOutcome Evaluate(std::basic_string_view<Unit> text, int128& units) {
   SArithmetic arithmetic;
-  if (CExpressionReader(text, arithmetic, MAX_CYCLES).Read(units) != EGrammar::Expression ||
+  if (CExpressionReader<SArithmetic, Unit>(text, arithmetic, MAX_CYCLES).Read(units) !=
+          EGrammar::Expression ||
       arithmetic.bLongNumber)
     return EDirectOutcome::NotTaken;
   return arithmetic.bOverflow ? EDirectOutcome::Overflow : EDirectOutcome::Number;
+}
+
+}  // namespace
+
+EDirectOutcome EvaluateDirectly(std::u16string_view text, int128& units) {
+  return Evaluate(text, units);
+}
+
+EDirectOutcome EvaluateDirectly(std::string_view text, int128& units) {
+  return Evaluate(text, units);
 }

@@ -11,5 +11,7 @@
 
 enum class EDirectOutcome { NotTaken, Number, Overflow };
 
-// For Number, units is the result before its final formatting.
+// For Number, units is the result before its final formatting. The 8-bit form reads
+// plain ASCII text, and declines a number with more digits than the units hold.
 EDirectOutcome EvaluateDirectly(std::u16string_view text, int128& units);
+EDirectOutcome EvaluateDirectly(std::string_view text, int128& units);

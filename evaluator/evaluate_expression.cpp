@@ -1,7 +1,10 @@
 // The evaluation driver: symbol substitution, the checks, the cycles of operator
 // passes with their closing rules, and the final formatting.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "evaluator/decimal.h"
 #include "evaluator/direct_evaluator.h"
@@ -313,6 +316,77 @@ void EvaluateExpression(std::u16string_view expression, std::span<const SymbolTe
                         std::u16string& strResult) {
   thread_local CEvaluator evaluator;
   evaluator.Evaluate(expression, symbols, strResult);
+}
+
+namespace {
+
+bool IsPlainUnit(char16_t unit) {
+  return (unit >= u'0' && unit <= u'9') || unit == u'.' || IsWhiteSpace(unit) ||
+         OPERATOR_CHARS.find(unit) != std::u16string_view::npos;
+}
+
+// Copies text to out without its white space; returns the end of the copy. Eight
+// bytes at a time while none of them is a blank or a control unit.
+char* CopyWithoutWhiteSpace(std::string_view text, char* out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  constexpr std::uint64_t ONES = 0x0101010101010101, HIGHS = 0x8080808080808080;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    // Whether some byte is below 0x21, exactly.
+    if (((word - 0x21 * ONES) & ~word & HIGHS) == 0) {
+      std::memcpy(out, &word, 8);
+      out += 8;
+      continue;
+    }
+    for (int i = 0; i < 8; ++i) {
+      *out = p[i];
+      out += IsWhiteSpace(static_cast<unsigned char>(p[i])) ? 0 : 1;
+    }
+  }
+  for (; p < end; ++p) {
+    *out = *p;
+    out += IsWhiteSpace(static_cast<unsigned char>(*p)) ? 0 : 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool NamesMatchPlainText(std::span<const SymbolText> symbols) {
+  return std::any_of(symbols.begin(), symbols.end(), [](const SymbolText& symbol) {
+    return !symbol.strName.empty() &&
+           std::all_of(symbol.strName.begin(), symbol.strName.end(), IsPlainUnit);
+  });
+}
+
+// White space is all the text rules would change before they read the text: any other
+// unit that is not of the grammar (a letter, a byte of UTF-8) fails the direct reading,
+// and the text then goes the general way.
+bool EvaluatePlainExpression(std::string_view text, std::string& strOut) {
+  // A line of a usual length is copied on the stack; a longer one can afford the heap.
+  char buffer[1024];
+  std::unique_ptr<char[]> pLong;
+  char* first = buffer;
+  if (text.size() > sizeof buffer) {
+    pLong.reset(new char[text.size()]);
+    first = pLong.get();
+  }
+  const char* const last = CopyWithoutWhiteSpace(text, first);
+  int128 units = 0;
+  switch (
+      EvaluateDirectly(std::string_view(first, static_cast<std::size_t>(last - first)), units)) {
+    case EDirectOutcome::Number:
+      WriteShown(units, strOut);
+      return true;
+    case EDirectOutcome::Overflow:
+      strOut.append(RESULT_OVERFLOW.begin(), RESULT_OVERFLOW.end());
+      return true;
+    case EDirectOutcome::NotTaken:
+      break;
+  }
+  return false;
 }
 
 std::u16string TraceExpression(std::u16string_view expression, std::span<const SymbolText> symbols,

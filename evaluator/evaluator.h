@@ -34,6 +34,17 @@ std::u16string EvaluateExpression(std::u16string_view expression,
 void EvaluateExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
                         std::u16string& strResult);
 
+// The fast way for many texts in a row, as tallo-eval reads them: a text in 8-bit units
+// whose symbols cannot apply (see NamesMatchPlainText). When the text is plain ASCII
+// arithmetic (digits, '.', operators, parentheses, white space) that comes to a number
+// or "Overflow" without the text rules, appends the result line's text to strOut and
+// returns true; otherwise returns false, appending nothing: EvaluateExpression, on the
+// text's UTF-16 form, then answers it.
+bool EvaluatePlainExpression(std::string_view text, std::string& strOut);
+// Whether a symbol could be replaced inside plain ASCII arithmetic: one whose name is
+// made of its units only. EvaluatePlainExpression answers as if there were no symbols.
+bool NamesMatchPlainText(std::span<const SymbolText> symbols);
+
 // Why an expression is "Error": a short reason that names the place, and the place
 // itself, counted in units from 0 in the expression (in the text after the symbols
 // are replaced, when a symbol was).

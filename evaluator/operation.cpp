@@ -24,6 +24,8 @@ bool SignedUnits(uint128 magnitude, bool bRoundUp, bool bNegative, int128& resul
   return true;
 }
 
+}  // namespace
+
 bool MultiplyUnits(int128 left, int128 right, int128& result) {
   const uint128 a = Magnitude(left), b = Magnitude(right);
   const bool bNegative = (left < 0) != (right < 0);
@@ -64,6 +66,8 @@ bool DivideUnits(int128 left, int128 right, int128& result) {
                      remainder >= b - remainder, bNegative, result);
 }
 
+namespace {
+
 mpz_class PowerOfTen(int n) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
@@ -103,24 +107,6 @@ bool OperateOnFractions(char16_t op, const CDecimal& left, const CDecimal& right
 }
 
 }  // namespace
-
-bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& result) {
-  switch (op) {
-    case u'^':
-      return PowerOfUnits(left, right, result);
-    case u'*':
-      return MultiplyUnits(left, right, result);
-    case u'/':
-      return right != 0 && DivideUnits(left, right, result);
-    default: {
-      // Both within 10^30 units: the sum cannot overflow 128 bits.
-      const int128 units = op == u'+' ? left + right : left - right;
-      if (units > LIMIT_UNITS || units < -LIMIT_UNITS) return false;
-      result = units;
-      return true;
-    }
-  }
-}
 
 bool Operate(char16_t op, const CDecimal& left, const CDecimal& right, CDecimal& result) {
   if (left.IsLong() || right.IsLong()) {

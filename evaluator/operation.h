@@ -30,9 +30,27 @@ inline bool IsNumberUnit(char16_t unit) { return (unit >= u'0' && unit <= u'9') 
 // a negative base with an exponent that is not whole.
 bool Operate(char16_t op, const CDecimal& left, const CDecimal& right, CDecimal& result);
 // The same on counts of units: operands of at most 12 decimals, the common case.
-bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& result);
+bool MultiplyUnits(int128 left, int128 right, int128& result);
+bool DivideUnits(int128 left, int128 right, int128& result);
+bool PowerOfUnits(int128 base, int128 exponent, int128& result);
+inline bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& result) {
+  switch (op) {
+    case u'^':
+      return PowerOfUnits(left, right, result);
+    case u'*':
+      return MultiplyUnits(left, right, result);
+    case u'/':
+      return right != 0 && DivideUnits(left, right, result);
+    default: {
+      // Both within 10^30 units: the sum cannot overflow 128 bits.
+      const int128 units = op == u'+' ? left + right : left - right;
+      if (units > LIMIT_UNITS || units < -LIMIT_UNITS) return false;
+      result = units;
+      return true;
+    }
+  }
+}
 
 // base ^ exponent, as Operate gives it; a power whose exponent is not whole is
 // correctly rounded from enough guard digits.
 bool Power(const CDecimal& base, const CDecimal& exponent, CDecimal& result);
-bool PowerOfUnits(int128 base, int128 exponent, int128& result);

@@ -384,6 +384,15 @@ TEST(TalloEval, DefinesComeInTheOrderGiven) {
   EXPECT_EQ(RunEval({"--define", "\xcf\x80=3.14159", "2*\xcf\x80"}).strOut, "6.28318\n");
 }
 
+// Any text can name a symbol, digits and operators too: lines that look like plain
+// arithmetic still get their symbols.
+TEST(TalloEval, SymbolsNamedByDigitsOrOperatorsAreReplaced) {
+  EXPECT_EQ(RunEval({"--define", "2=3", "2+2"}).strOut, "6\n");
+  EXPECT_EQ(RunEval({"--define", "2=3"}, "2*2\n12\n").strOut, "9\n13\n");  // the 2 in 12 too
+  EXPECT_EQ(RunEval({"--define", "+=*"}, "3+4\n").strOut, "12\n");
+  EXPECT_EQ(RunEval({"--define", "x=4"}, "3 + 4\n3+x\n").strOut, "7\n7\n");
+}
+
 // A value put in place of a name joins what stands beside it: with a = x, "a1" holds the
 // name x1 after one pass, which the next pass replaces.
 TEST(TalloEval, AReplacedValueMakesANameWithItsNeighbours) {

@@ -143,18 +143,28 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// Evaluates expressions all three ways and keeps the shortest on which they disagree.
+// The answer of tallo-eval's fast way for plain text, or "declined".
+std::string EvaluatePlain(const std::u16string& expression) {
+  const std::string bytes(expression.begin(), expression.end());
+  std::string result;
+  return EvaluatePlainExpression(bytes, result) ? result : "declined";
+}
+
+// Evaluates expressions every way and keeps the shortest on which they disagree.
 class CDisagreements {
  public:
   void Check(const std::u16string& expression) {
     const std::string expected = ReferenceEvaluate(expression);
     const std::string direct = EvaluateAsTheWindowDoes(expression);
     const std::string text = EvaluateByTextRules(expression);
-    if (direct == expected && text == expected) return;
+    const std::string plain = EvaluatePlain(expression);
+    if (direct == expected && text == expected && (plain == expected || plain == "declined"))
+      return;
     ++m_nCount;
     if (m_shortest.empty() || expression.size() < m_shortest.size()) {
       m_shortest = expression;
-      m_report = "reference " + expected + ", direct " + direct + ", text rules " + text;
+      m_report = "reference " + expected + ", direct " + direct + ", text rules " + text +
+                 ", plain " + plain;
     }
   }
   std::uint64_t Count() const { return m_nCount; }

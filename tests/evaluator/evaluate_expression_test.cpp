@@ -328,6 +328,45 @@ TEST(EvaluateExpression, TextRulesRunTheirPassesInOrder) {
             "= 333333.3333333333");
 }
 
+// The fast way answers what it can exactly as EvaluateExpression does, white space
+// between digits included, and leaves the rest to it.
+TEST(EvaluateExpression, PlainTextTakesTheFastWayOrDeclines) {
+  const struct {
+    std::string_view text;
+    std::string_view result;  // empty: declined
+  } CASES[] = {
+      {"1 2+3", "15"},
+      {"\t 123456789 + 0.1 * 2 \r", "123456789.2"},
+      {"(1+2)*(3+4)   -   5/(2^2)  ", "19.75"},
+      {"1/0", "Overflow"},
+      {"2*x", ""},
+      {"1,5", ""},
+      {"2*\xcf\x80", ""},
+      {"", ""},
+      {"(1", ""},
+      {"0.0000000000001*3", ""},  // more decimals than the units hold
+  };
+  for (const auto& [text, result] : CASES) {
+    std::string out = "before:";
+    const bool bTaken = EvaluatePlainExpression(text, out);
+    EXPECT_EQ(bTaken, !result.empty()) << text;
+    EXPECT_EQ(out, bTaken ? "before:" + std::string(result) : "before:") << text;
+    if (bTaken)
+      EXPECT_EQ(Printable(EvaluateExpression(std::u16string(text.begin(), text.end()), {})),
+                result);
+  }
+  const auto names = [](std::u16string_view name) {
+    const SymbolText symbol{name, u"1"};
+    return NamesMatchPlainText({&symbol, 1});
+  };
+  EXPECT_TRUE(names(u"2"));
+  EXPECT_TRUE(names(u"+"));
+  EXPECT_TRUE(names(u" "));
+  EXPECT_FALSE(names(u"x"));
+  EXPECT_FALSE(names(u"a1"));
+  EXPECT_FALSE(names(u""));
+}
+
 TEST(EvaluateExpression, OneEvaluatorServesManyEvaluations) {
   CEvaluator evaluator;
   std::u16string result;

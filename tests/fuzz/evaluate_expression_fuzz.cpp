@@ -1,8 +1,9 @@
 // Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
 // input too, in differential mode: every evaluation must end, its answer must be one
 // the result line can show, the direct evaluator must answer as the text rules do,
-// a well-formed text nested at most MAX_CYCLES deep must never be "Error", and a
-// text without symbols must get, digit for digit, the exact reference's answer.
+// a well-formed text nested at most MAX_CYCLES deep must never be "Error", a text
+// without symbols must get, digit for digit, the exact reference's answer, and
+// tallo-eval's fast way must agree where it answers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluator/evaluator.h"
 #include "evaluator/grammar.h"
 #include "evaluator/rewriting.h"
 #include "reference_evaluator.h"
@@ -52,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result != RESULT_ERROR && result != RESULT_OVERFLOW && !IsResultNumber(result)) std::abort();
   text.Evaluate(parts[0], symbols, textResult);
   if (result != textResult) std::abort();
+  // tallo-eval's fast way, on the text as bytes (non-ASCII units as a UTF-8 letter),
+  // answers as the engine does or declines.
+  if (!NamesMatchPlainText(symbols)) {
+    std::string bytes, plain;
+    for (const char16_t unit : parts[0])
+      bytes += unit < 0x80 ? std::string(1, static_cast<char>(unit)) : std::string("\xc3\xa9");
+    if (EvaluatePlainExpression(bytes, plain) &&
+        std::u16string(plain.begin(), plain.end()) != result)
+      std::abort();
+  }
   if (symbols.empty()) {
     const std::string expected = ReferenceEvaluate(parts[0]);
     if (std::u16string(expected.begin(), expected.end()) != result) std::abort();
