@@ -3,6 +3,7 @@
 
 #include "app/qt_bridge.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {60, 60, 91};  // pixels
+// A longer value is cut in the hint, which has two lines.
+constexpr qsizetype HINT_VALUE_MAX = 16;
 
 QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
   const std::u16string_view text = FieldText(szField);
@@ -25,6 +28,33 @@ QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
 
 // The symbols file keeps one field per line: a line break would split the field.
 bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.contains(u'\n'); }
+
+// True when the text is one group: its first parenthesis closes at its last unit.
+bool WholeInParentheses(const QString& str) {
+  if (!str.startsWith(u'(')) return false;
+  int nDepth = 0;
+  for (qsizetype i = 0; i < str.size(); ++i) {
+    if (str[i] == u'(') ++nDepth;
+    if (str[i] == u')' && --nDepth == 0) return i == str.size() - 1;
+  }
+  return false;
+}
+
+// A value goes into an expression as its text, so that with n = -2, n^2 reads -2^2, which
+// is -4. A value that starts with a sign or holds an operator gets a hint that parentheses
+// keep it together; blanks do not count, as the engine drops them.
+QString ParenthesesHint(const QString& strValue) {
+  QString strText = strValue;
+  strText.removeIf([](QChar c) { return c.isSpace(); });
+  if (strText.isEmpty() || WholeInParentheses(strText)) return {};
+  const auto IsOperator = [](QChar c) { return QStringView(u"+-*/^").contains(c); };
+  const bool bSign = strText[0] == u'+' || strText[0] == u'-';
+  if (!bSign && std::none_of(strText.begin() + 1, strText.end(), IsOperator)) return {};
+  const QString strShown = strText.size() > HINT_VALUE_MAX
+                               ? strText.left(HINT_VALUE_MAX - 1) + QChar(0x2026)  // an ellipsis
+                               : strText;
+  return QStringLiteral("Put it in parentheses to keep it together: (%1)").arg(strShown);
+}
 
 // True when a record at nFrom or after it is named strName.
 bool NamedFrom(std::uint32_t nFrom, const QString& strName) {
@@ -42,6 +72,7 @@ const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, LVN_ITEMCHANGED, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
+    {IDC_EDIT_VALUE, EN_CHANGE, &CSymbolsDlg::OnChangeEditValue},
 };
 
 CSymbolsDlg::CSymbolsDlg(QWidget* pParent) : CDialog(g_templateSymbols, pParent) {}
@@ -76,6 +107,7 @@ bool CSymbolsDlg::OnInitDialog() {
     edit.SetAccessibleName(QString::fromLatin1(pszName));
   }
   ShowTable(QString());
+  OnChangeEditValue();
   return true;
 }
 
@@ -102,6 +134,20 @@ QString CSymbolsDlg::RefusalOfEdits() const {
       return QStringLiteral("Please input at most %1 characters").arg(SYMBOL_FIELD_LEN - 1);
   }
   return {};
+}
+
+// The hint stands under the keys; a screen reader reads it with the label and as the Value
+// edit's description.
+void CSymbolsDlg::OnChangeEditValue() {
+  CEdit editValue;
+  editValue.Attach(GetDlgItem(IDC_EDIT_VALUE));
+  const QString strHint = ParenthesesHint(editValue.GetWindowText());
+  CStatic staticHint;
+  staticHint.Attach(GetDlgItem(IDC_STATIC_HINT));
+  staticHint.SetWindowText(strHint);
+  staticHint.SetAccessibleName(strHint);
+  editValue.SetAccessibleDescription(strHint);
+  GetDlgItem(IDC_STATIC_HINT)->setVisible(!strHint.isEmpty());
 }
 
 // The edits are checked first; the change itself is made on the file as it is on disk now,

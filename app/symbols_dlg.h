@@ -38,6 +38,8 @@ class CSymbolsDlg : public CDialog {
   void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
   void OnButtonUpdate();
   void OnButtonDelete();
+  // The Value edit's text changed, typed or put there from a row.
+  void OnChangeEditValue();
   // What is wrong with the edits' texts for "Update", or an empty text.
   QString RefusalOfEdits() const;
   void TellFailure(std::error_code error);

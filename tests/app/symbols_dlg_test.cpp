@@ -402,4 +402,50 @@ TEST_F(SymbolsDlgTest, ChangesAreMadeOnTheFileAsAnotherWindowLeftIt) {
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// A value that starts with a sign or holds an operator gets a hint to put it in parentheses,
+// as it goes into an expression as its text; a screen reader reads the hint with the edit.
+TEST_F(SymbolsDlgTest, AValueThatNeedsParenthesesGetsAHint) {
+  const struct {
+    QString strValue, strHint;
+  } aCases[] = {
+      {"-2", "Put it in parentheses to keep it together: (-2)"},
+      {"+2", "Put it in parentheses to keep it together: (+2)"},
+      {" -2 ", "Put it in parentheses to keep it together: (-2)"},
+      {"2*h", "Put it in parentheses to keep it together: (2*h)"},
+      {"2^0.5", "Put it in parentheses to keep it together: (2^0.5)"},
+      {"(1)+(2)", "Put it in parentheses to keep it together: ((1)+(2))"},
+      {"1+2+3+4+5+6+7+8+9", "Put it in parentheses to keep it together: (1+2+3+4+5+6+7+8\u2026)"},
+      {"3", ""},
+      {"2.5", ""},
+      {"(-2)", ""},
+      {"((1)+(2))", ""},
+      {"", ""},
+  };
+  WithDialog([&](CSymbolsDlg&) {
+    QLabel* pHint = static_cast<QLabel*>(m_pOpen->GetDlgItem(IDC_STATIC_HINT));
+    EXPECT_TRUE(pHint->isHidden());
+    for (const auto& c : aCases) {
+      SCOPED_TRACE(c.strValue.toStdString());
+      QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(Edit(IDC_EDIT_VALUE), c.strValue.isEmpty() ? " " : c.strValue);
+      if (c.strValue.isEmpty()) QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_Backspace);
+      EXPECT_EQ(pHint->isHidden(), c.strHint.isEmpty());
+      if (!c.strHint.isEmpty()) EXPECT_EQ(pHint->text(), c.strHint);
+      EXPECT_EQ(pHint->accessibleName(), c.strHint);
+      EXPECT_EQ(Edit(IDC_EDIT_VALUE)->accessibleDescription(), c.strHint);
+    }
+  });
+
+  // A tapped row puts its value in the edit, and the hint follows it.
+  SetTable({{u"n", u"-2", u""}, {u"m", u"3", u""}});
+  WithDialog([&](CSymbolsDlg&) {
+    QLabel* pHint = static_cast<QLabel*>(m_pOpen->GetDlgItem(IDC_STATIC_HINT));
+    TapRow(0);
+    EXPECT_FALSE(pHint->isHidden());
+    EXPECT_EQ(pHint->text(), "Put it in parentheses to keep it together: (-2)");
+    TapRow(1);
+    EXPECT_TRUE(pHint->isHidden());
+  });
+}
+
 }  // namespace
