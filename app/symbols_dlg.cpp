@@ -3,18 +3,23 @@
 
 #include "app/qt_bridge.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
 #include "res/symbols_template.h"
 #include "symbols/symbol_table.h"
+#include "symbols/symbols_file_change.h"
 
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {60, 60, 91};  // pixels
+// A longer value is cut in the hint, which has two lines.
+constexpr qsizetype HINT_VALUE_MAX = 16;
 
 QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
   const std::u16string_view text = FieldText(szField);
@@ -24,6 +29,41 @@ QString FromField(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
 // The symbols file keeps one field per line: a line break would split the field.
 bool HoldsLineBreak(const QString& str) { return str.contains(u'\r') || str.contains(u'\n'); }
 
+// True when the text is one group: its first parenthesis closes at its last unit.
+bool WholeInParentheses(const QString& str) {
+  if (!str.startsWith(u'(')) return false;
+  int nDepth = 0;
+  for (qsizetype i = 0; i < str.size(); ++i) {
+    if (str[i] == u'(') ++nDepth;
+    if (str[i] == u')' && --nDepth == 0) return i == str.size() - 1;
+  }
+  return false;
+}
+
+// A value goes into an expression as its text, so that with n = -2, n^2 reads -2^2, which
+// is -4. A value that starts with a sign or holds an operator gets a hint that parentheses
+// keep it together; blanks do not count, as the engine drops them.
+QString ParenthesesHint(const QString& strValue) {
+  QString strText = strValue;
+  strText.removeIf([](QChar c) { return c.isSpace(); });
+  if (strText.isEmpty() || WholeInParentheses(strText)) return {};
+  const auto IsOperator = [](QChar c) { return QStringView(u"+-*/^").contains(c); };
+  const bool bSign = strText[0] == u'+' || strText[0] == u'-';
+  if (!bSign && std::none_of(strText.begin() + 1, strText.end(), IsOperator)) return {};
+  const QString strShown = strText.size() > HINT_VALUE_MAX
+                               ? strText.left(HINT_VALUE_MAX - 1) + QChar(0x2026)  // an ellipsis
+                               : strText;
+  return QStringLiteral("Put it in parentheses to keep it together: (%1)").arg(strShown);
+}
+
+// True when a record at nFrom or after it is named strName.
+bool NamedFrom(std::uint32_t nFrom, const QString& strName) {
+  for (std::uint32_t i = nFrom; i < g_nSymbols; ++i) {
+    if (MatchSymbolName(View(strName), g_aSymbols[i])) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
@@ -32,6 +72,7 @@ const MessageMapEntry CSymbolsDlg::MESSAGE_MAP[] = {
     {IDC_LIST_SYMBOLS, LVN_ITEMCHANGED, &CSymbolsDlg::OnClickListSymbols},
     {IDC_BUTTON_UPDATE, BN_CLICKED, &CSymbolsDlg::OnButtonUpdate},
     {IDC_BUTTON_DELETE, BN_CLICKED, &CSymbolsDlg::OnButtonDelete},
+    {IDC_EDIT_VALUE, EN_CHANGE, &CSymbolsDlg::OnChangeEditValue},
 };
 
 CSymbolsDlg::CSymbolsDlg(QWidget* pParent) : CDialog(g_templateSymbols, pParent) {}
@@ -65,12 +106,8 @@ bool CSymbolsDlg::OnInitDialog() {
     edit.Attach(GetDlgItem(nId));
     edit.SetAccessibleName(QString::fromLatin1(pszName));
   }
-  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
-    const int nItem = static_cast<int>(i);
-    m_listSymbols.InsertItem(nItem, FromField(g_aSymbols[i].szName), 0, LVIS_SELECTED);
-    m_listSymbols.SetItemText(nItem, 1, FromField(g_aSymbols[i].szValue));
-    m_listSymbols.SetItemText(nItem, 2, FromField(g_aSymbols[i].szDescription));
-  }
+  ShowTable(QString());
+  OnChangeEditValue();
   return true;
 }
 
@@ -96,53 +133,80 @@ QString CSymbolsDlg::RefusalOfEdits() const {
     if (!FitsSymbolField(View(*pText)))
       return QStringLiteral("Please input at most %1 characters").arg(SYMBOL_FIELD_LEN - 1);
   }
-  if (FindSymbol(View(m_strSymbol)) < 0 && g_nSymbols == MAX_SYMBOLS)
-    return QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS);
   return {};
 }
 
-// Every refusal is decided before anything changes, so that the table, the list and the
-// file either all take the change or none does.
+// The hint stands under the keys; a screen reader reads it with the label and as the Value
+// edit's description.
+void CSymbolsDlg::OnChangeEditValue() {
+  CEdit editValue;
+  editValue.Attach(GetDlgItem(IDC_EDIT_VALUE));
+  const QString strHint = ParenthesesHint(editValue.GetWindowText());
+  CStatic staticHint;
+  staticHint.Attach(GetDlgItem(IDC_STATIC_HINT));
+  staticHint.SetWindowText(strHint);
+  staticHint.SetAccessibleName(strHint);
+  editValue.SetAccessibleDescription(strHint);
+  GetDlgItem(IDC_STATIC_HINT)->setVisible(!strHint.isEmpty());
+}
+
+// The edits are checked first; the change itself is made on the file as it is on disk now,
+// which another window may have changed since this one read it.
 void CSymbolsDlg::OnButtonUpdate() {
   UpdateData(true);
   if (const QString strRefusal = RefusalOfEdits(); !strRefusal.isEmpty()) {
     MessageBox(this, strRefusal);
     return;
   }
-  const int nFound = FindSymbol(View(m_strSymbol));
-  if (nFound >= 0) {
-    m_listSymbols.SetItemText(nFound, 0, m_strSymbol);
-    m_listSymbols.SetItemText(nFound, 1, m_strValue);
-    m_listSymbols.SetItemText(nFound, 2, m_strDescription);
-    SetSymbol(nFound, View(m_strSymbol), View(m_strValue), View(m_strDescription));
-  } else {
-    const int nItem = static_cast<int>(g_nSymbols);
-    m_listSymbols.InsertItem(nItem, m_strSymbol, LVIS_SELECTED, LVIS_SELECTED);
-    m_listSymbols.SetItemText(nItem, 1, m_strValue);
-    m_listSymbols.SetItemText(nItem, 2, m_strDescription);
-    AppendSymbol(View(m_strSymbol), View(m_strValue), View(m_strDescription));
-  }
+  const std::error_code error = UpdateSymbolInFile(PathOf(m_strSymbolsPath), View(m_strSymbol),
+                                                   View(m_strValue), View(m_strDescription));
+  ShowTable(m_strSymbol);
   UpdateData(false);
-  SaveOrTell();
+  if (error == SymbolsRefusal::Full)
+    MessageBox(this, QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
+  else
+    TellFailure(error);
 }
 
-// Removes the rows the user sees selected, and nothing when none is: the mark stays on a row
-// whose highlight a tap below the rows took away. No question is asked; the edits keep the
-// deleted symbol, so "Update" would add it again.
+// Removes the symbols of the rows the user sees selected, by their names, and nothing when
+// none is: the mark stays on a row whose highlight a tap below the rows took away. No
+// question is asked; the edits keep the deleted symbol, so "Update" would add it again.
 void CSymbolsDlg::OnButtonDelete() {
-  bool bDeleted = false;
-  for (int nItem = m_listSymbols.GetItemCount() - 1; nItem >= 0; --nItem) {
-    if (!m_listSymbols.GetItemState(nItem, LVIS_SELECTED)) continue;
-    if (static_cast<std::uint32_t>(nItem) >= g_nSymbols) continue;
-    RemoveSymbol(nItem);
-    m_listSymbols.DeleteItem(nItem);
-    bDeleted = true;
+  std::vector<std::u16string> names;
+  for (int nItem = 0; nItem < m_listSymbols.GetItemCount(); ++nItem) {
+    if (m_listSymbols.GetItemState(nItem, LVIS_SELECTED))
+      names.push_back(m_listSymbols.GetItemText(nItem, 0).toStdU16String());
   }
-  if (bDeleted) SaveOrTell();
+  if (names.empty()) return;
+  const std::error_code error = DeleteSymbolsInFile(PathOf(m_strSymbolsPath), names);
+  ShowTable(QString());
+  TellFailure(error);
 }
 
-// A change that cannot be saved stays in the table and the list for the rest of the run.
-void CSymbolsDlg::SaveOrTell() {
-  if (const std::error_code error = SaveSymbols(PathOf(m_strSymbolsPath)))
+// A change that was read but cannot be saved stays in the table and the list until the next
+// change reads the file again.
+void CSymbolsDlg::TellFailure(std::error_code error) {
+  if (error)
     MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error), EMessageIcon::Warning);
+}
+
+// Brings the list to the table with as few changes as it takes, so that rows that stay keep
+// their selection and the mark: rows whose records are gone go, rows of new records come in
+// at their places (selected when they carry strSelectNew), and every row takes its record's
+// texts.
+void CSymbolsDlg::ShowTable(const QString& strSelectNew) {
+  int nRow = 0;
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i, ++nRow) {
+    const QString strName = FromField(g_aSymbols[i].szName);
+    while (nRow < m_listSymbols.GetItemCount() && m_listSymbols.GetItemText(nRow, 0) != strName &&
+           !NamedFrom(i, m_listSymbols.GetItemText(nRow, 0)))
+      m_listSymbols.DeleteItem(nRow);
+    if (nRow == m_listSymbols.GetItemCount() || m_listSymbols.GetItemText(nRow, 0) != strName)
+      m_listSymbols.InsertItem(nRow, strName, strName == strSelectNew ? LVIS_SELECTED : 0,
+                               LVIS_SELECTED);
+    m_listSymbols.SetItemText(nRow, 1, FromField(g_aSymbols[i].szValue));
+    m_listSymbols.SetItemText(nRow, 2, FromField(g_aSymbols[i].szDescription));
+  }
+  while (m_listSymbols.GetItemCount() > nRow)
+    m_listSymbols.DeleteItem(m_listSymbols.GetItemCount() - 1);
 }

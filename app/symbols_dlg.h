@@ -4,9 +4,12 @@
 // Row i of the list shows record i of the table (name, value, description), in table
 // order, whatever happens. Tapping a row copies it into the edits; "Update" stores the
 // edits as a new symbol at the end or over the symbol of the same name; "Delete" removes
-// the selected rows. Every change goes at once into the table, which the next "=" reads, and
-// into the symbols file, rewritten whole.
+// the symbols of the selected rows by their names. Every change is made on the symbols file
+// as it is on disk at that moment (another window may have changed it), rewritten whole, and
+// the table, which the next "=" reads, and the list then show that file.
 #pragma once
+
+#include <system_error>
 
 #include <QString>
 
@@ -35,9 +38,12 @@ class CSymbolsDlg : public CDialog {
   void OnClickListSymbols(NMHDR* pNMHDR, LRESULT* pResult);
   void OnButtonUpdate();
   void OnButtonDelete();
+  // The Value edit's text changed, typed or put there from a row.
+  void OnChangeEditValue();
   // What is wrong with the edits' texts for "Update", or an empty text.
   QString RefusalOfEdits() const;
-  void SaveOrTell();
+  void TellFailure(std::error_code error);
+  void ShowTable(const QString& strSelectNew);
 
   static const MessageMapEntry MESSAGE_MAP[];
 };

@@ -1,7 +1,7 @@
 // Tallo's files on disk: reading one whole, and replacing one without ever losing it.
 //
-// This is the only place that talks to the operating system about files (POSIX calls:
-// open, read, fsync, rename), so that the file formats above it stay standard C++.
+// This (with file_lock.h) is the only place that talks to the operating system about files
+// (POSIX calls: open, read, fsync, rename), so that the file formats above it stay standard C++.
 //
 // Offers:
 //   - ReadFileBytes: a file's first bytes, opened once; never waits on a FIFO that has no

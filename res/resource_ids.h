@@ -47,6 +47,7 @@ inline constexpr int IDC_EDIT_VALUE = 1036;
 inline constexpr int IDC_EDIT_DESCRIPTION = 1037;
 inline constexpr int IDC_BUTTON_UPDATE = 1040;
 inline constexpr int IDC_BUTTON_DELETE = 1041;
+inline constexpr int IDC_STATIC_HINT = 1042;  // how to keep a value together
 
 // The expression field's menu.
 inline constexpr int ID_COPY_RESULT = 32771;

@@ -1,5 +1,5 @@
 // Template 131 as data: three labelled one-line edits on top, the list of symbols under
-// them, and the Update and Delete keys at the bottom.
+// them, the Update and Delete keys, and under them a hint about the value, shown when needed.
 #include "res/symbols_template.h"
 
 #include <array>
@@ -20,7 +20,7 @@ constexpr std::uint32_t KEY = CHILD | WS_TABSTOP;  // a plain push button
 // drawn for, and a narrower label would cut "Description:".
 constexpr int LABEL_WIDTH = 46;
 
-constexpr std::array<ControlTemplate, 9> CONTROLS{{
+constexpr std::array<ControlTemplate, 10> CONTROLS{{
     {IDC_LIST_SYMBOLS, ControlKind::ListView, u"", LIST, 8, 53, 122, 75},
     {IDC_STATIC, ControlKind::Static, u"Symbol:", LABEL, 8, 7, LABEL_WIDTH, 8},
     {IDC_EDIT_SYMBOL, ControlKind::Edit, u"", LINE, 55, 5, 75, 12},
@@ -30,10 +30,12 @@ constexpr std::array<ControlTemplate, 9> CONTROLS{{
     {IDC_EDIT_DESCRIPTION, ControlKind::Edit, u"", LINE, 55, 35, 75, 12},
     {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY | BS_DEFPUSHBUTTON, 24, 136, 37, 14},
     {IDC_BUTTON_DELETE, ControlKind::Button, u"Delete", KEY, 77, 136, 37, 14},
+    // Two lines: the sentence and the value do not fit one at this width.
+    {IDC_STATIC_HINT, ControlKind::Static, u"", LABEL, 8, 153, 122, 17},
 }};
 
 }  // namespace
 
 // A pop-up with caption, system menu and modal frame, in the System font.
-const DialogTemplate g_templateSymbols{IDD_SYMBOLS_DIALOG, u"Symbols", 0x80C800C0, 0, 139, 162,
+const DialogTemplate g_templateSymbols{IDD_SYMBOLS_DIALOG, u"Symbols", 0x80C800C0, 0, 139, 174,
                                        u"System",          8,          CONTROLS};

@@ -21,6 +21,8 @@ namespace {
 std::filesystem::path s_unreadPath;
 // The file that the last LoadSymbols did not take whole, until a backup of it is made.
 std::filesystem::path s_lossyPath;
+// The file that the table was last read from or saved to.
+std::filesystem::path s_heldPath;
 
 // True when the two paths name one file, whichever way they are written.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -31,8 +33,14 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 class CSymbolsRefusalCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "tallo symbols"; }
-  std::string message(int) const override {
-    return "The symbols file could not be read, so it is left as it is";
+  std::string message(int nCode) const override {
+    switch (static_cast<SymbolsRefusal>(nCode)) {
+      case SymbolsRefusal::NotRead:
+        return "The symbols file could not be read, so it is left as it is";
+      case SymbolsRefusal::Full:
+        return "The table holds " + std::to_string(MAX_SYMBOLS) + " symbols already";
+    }
+    return "Unknown refusal";
   }
 };
 
@@ -161,6 +169,7 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
   g_nSymbols = 0;
   s_unreadPath.clear();
   s_lossyPath.clear();
+  s_heldPath.clear();
   std::vector<unsigned char> bytes;
   if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
     // The table is empty, not the file: saving the table over it would lose its records.
@@ -174,6 +183,7 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
       FileTextUnits(bytes, LoneByte::Dropped, bytes.size() >= LOAD_MAX_BYTES);
   CUnitReader reader(units);
 
+  s_heldPath = path;
   CLineBuffer line;
   if (!line.Read(reader)) return {};
   do {
@@ -204,10 +214,25 @@ std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss) {
     g_nSymbols = 0;
     s_unreadPath.clear();
     s_lossyPath.clear();
+    s_heldPath.clear();
     if (pLoss != nullptr) *pLoss = {};
     return {};
   }
   const std::error_code error = LoadSymbols(files.symbolsLoadPath, pLoss);
+  return IsMissingFile(error) ? std::error_code() : error;
+}
+
+std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss) {
+  const std::vector<SymbolRecord> kept(g_aSymbols, g_aSymbols + g_nSymbols);
+  const std::filesystem::path keptUnread = s_unreadPath, keptLossy = s_lossyPath,
+                              keptHeld = s_heldPath;
+  const std::error_code error = LoadSymbols(path, pLoss);
+  if (!error || (IsMissingFile(error) && keptHeld == path)) return {};
+  std::copy(kept.begin(), kept.end(), g_aSymbols);
+  g_nSymbols = static_cast<std::uint32_t>(kept.size());
+  s_unreadPath = keptUnread;
+  s_lossyPath = keptLossy;
+  s_heldPath = keptHeld;
   return IsMissingFile(error) ? std::error_code() : error;
 }
 
@@ -222,7 +247,9 @@ std::error_code SaveSymbols(const std::filesystem::path& path) {
     if (const std::error_code error = ReplaceFile(SymbolsBackupPath(path), old)) return error;
     s_lossyPath.clear();
   }
-  return ReplaceFile(path, BuildFileBytes(), true);
+  const std::error_code error = ReplaceFile(path, BuildFileBytes(), true);
+  if (!error) s_heldPath = path;
+  return error;
 }
 
 bool MatchSymbolName(std::u16string_view text, const SymbolRecord& record) {

@@ -41,6 +41,7 @@ std::vector<SymbolText> SymbolTexts();
 // Why SaveSymbols refuses a file, beyond the system's own reasons.
 enum class SymbolsRefusal {
   NotRead = 1,  // the file is there but could not be read: a save would lose its records
+  Full,         // a new record, and the table holds MAX_SYMBOLS already
 };
 std::error_code make_error_code(SymbolsRefusal refusal);
 template <>
@@ -70,6 +71,13 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
 // the file where FindTalloFiles found them (files.symbolsLoadPath), except that a file that
 // is not there, or no file at all, gives an empty table and no error.
 std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss = nullptr);
+
+// Reads the file again before a change to it, as LoadSymbols does, except that a file that
+// cannot be read leaves the table, and what SaveSymbols knows of the file, as they were;
+// and that a file that is not there gives an empty table only when it has gone since the
+// table was read from it or saved to it: otherwise the table stays as the start made it
+// (the installed copy that LoadUserSymbols read instead, or nothing).
+std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss = nullptr);
 
 // Rewrites the whole file from the table with ReplaceFile (files/text_file.h): the former
 // file stays whole until the new one is complete; missing directories on the way are

@@ -339,7 +339,9 @@ TEST_F(SymbolsDlgTest, AFullTableRefusesANewNameButChangesAKnownOne) {
   });
 }
 
-TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
+// A file that cannot be read refuses the change with its reason; one that is read but cannot
+// be saved keeps the change in the table and the list.
+TEST_F(SymbolsDlgTest, AChangeThatCannotBeMadeOrSavedIsTold) {
   SetTable(kThree);
   fs::create_directory(SymbolsPath());  // in the way of the file
   WithDialog([&](CSymbolsDlg&) {
@@ -348,19 +350,102 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeSavedIsToldAndStaysInTableAndList) {
     // The sentence, then the reason the system gave.
     EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
     EXPECT_EQ(m_script.m_aMessageIcons.back(), EMessageIcon::Warning);
-    const std::vector<Symbol> added = {
-        kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
-    EXPECT_EQ(TableSymbols(), added);
-    EXPECT_EQ(Rows(), added);
+    EXPECT_EQ(TableSymbols(), kThree);
+    EXPECT_EQ(Rows(), kThree);
 
     m_aMessages.clear();
     TapRow(0);
     Click(IDC_BUTTON_DELETE);
     EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nIs a directory"});
-    EXPECT_EQ(TableSymbols(), (std::vector<Symbol>{added.begin() + 1, added.end()}));
-    EXPECT_EQ(Rows(), TableSymbols());
+    EXPECT_EQ(TableSymbols(), kThree);
+    EXPECT_EQ(Rows(), kThree);
   });
   EXPECT_TRUE(fs::is_directory(SymbolsPath()));
+
+  fs::remove(SymbolsPath());
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
+  fs::permissions(SymbolsPath(), fs::perms::owner_read);
+  WithDialog([&](CSymbolsDlg&) {
+    m_aMessages.clear();
+    Fill(QStringLiteral("k"), QStringLiteral("1.380649e-23"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nThe file is read-only"});
+    const std::vector<Symbol> added = {
+        kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
+    EXPECT_EQ(TableSymbols(), added);
+    EXPECT_EQ(Rows(), added);
+  });
+  EXPECT_EQ(ReadBytes(SymbolsPath()), FileOf(kThree));
+}
+
+// Another window changed the file behind the dialog's back: Update keeps that change, and
+// Delete removes the symbol of the row the user chose, wherever it stands in the file now.
+TEST_F(SymbolsDlgTest, ChangesAreMadeOnTheFileAsAnotherWindowLeftIt) {
+  const Symbol k = {u"k", u"1.380649e-23", u"Boltzmann"};
+  const Symbol h = {u"h", u"6.62607015e-34", u""};
+  SetTable(kThree);
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
+  WithDialog([&](CSymbolsDlg&) {
+    WriteBytes(SymbolsPath(), FileOf({kThree[0], kThree[1], kThree[2], k}));
+    Fill(QStringLiteral("h"), QStringLiteral("6.62607015e-34"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    ExpectEverywhere({kThree[0], kThree[1], kThree[2], k, h});
+    EXPECT_EQ(m_pOpen->m_listSymbols.GetItemState(4, LVIS_SELECTED), LVIS_SELECTED);
+    EXPECT_EQ(m_pOpen->m_listSymbols.GetItemState(3, LVIS_SELECTED), 0u);
+
+    // The other window deletes g and c: e, k and h move up two places.
+    WriteBytes(SymbolsPath(), FileOf({kThree[2], k, h}));
+    TapRow(3);
+    Click(IDC_BUTTON_DELETE);
+    ExpectEverywhere({kThree[2], h});
+  });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
+// A value that starts with a sign or holds an operator gets a hint to put it in parentheses,
+// as it goes into an expression as its text; a screen reader reads the hint with the edit.
+TEST_F(SymbolsDlgTest, AValueThatNeedsParenthesesGetsAHint) {
+  const struct {
+    QString strValue, strHint;
+  } aCases[] = {
+      {"-2", "Put it in parentheses to keep it together: (-2)"},
+      {"+2", "Put it in parentheses to keep it together: (+2)"},
+      {" -2 ", "Put it in parentheses to keep it together: (-2)"},
+      {"2*h", "Put it in parentheses to keep it together: (2*h)"},
+      {"2^0.5", "Put it in parentheses to keep it together: (2^0.5)"},
+      {"(1)+(2)", "Put it in parentheses to keep it together: ((1)+(2))"},
+      {"1+2+3+4+5+6+7+8+9", "Put it in parentheses to keep it together: (1+2+3+4+5+6+7+8\u2026)"},
+      {"3", ""},
+      {"2.5", ""},
+      {"(-2)", ""},
+      {"((1)+(2))", ""},
+      {"", ""},
+  };
+  WithDialog([&](CSymbolsDlg&) {
+    QLabel* pHint = static_cast<QLabel*>(m_pOpen->GetDlgItem(IDC_STATIC_HINT));
+    EXPECT_TRUE(pHint->isHidden());
+    for (const auto& c : aCases) {
+      SCOPED_TRACE(c.strValue.toStdString());
+      QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(Edit(IDC_EDIT_VALUE), c.strValue.isEmpty() ? " " : c.strValue);
+      if (c.strValue.isEmpty()) QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_Backspace);
+      EXPECT_EQ(pHint->isHidden(), c.strHint.isEmpty());
+      if (!c.strHint.isEmpty()) EXPECT_EQ(pHint->text(), c.strHint);
+      EXPECT_EQ(pHint->accessibleName(), c.strHint);
+      EXPECT_EQ(Edit(IDC_EDIT_VALUE)->accessibleDescription(), c.strHint);
+    }
+  });
+
+  // A tapped row puts its value in the edit, and the hint follows it.
+  SetTable({{u"n", u"-2", u""}, {u"m", u"3", u""}});
+  WithDialog([&](CSymbolsDlg&) {
+    QLabel* pHint = static_cast<QLabel*>(m_pOpen->GetDlgItem(IDC_STATIC_HINT));
+    TapRow(0);
+    EXPECT_FALSE(pHint->isHidden());
+    EXPECT_EQ(pHint->text(), "Put it in parentheses to keep it together: (-2)");
+    TapRow(1);
+    EXPECT_TRUE(pHint->isHidden());
+  });
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(WindowFilesTest, UnreadableSymbolsFileIsToldWithItsReason) {
   EXPECT_EQ(g_nSymbols, 0u);
 }
 
-// The table of a symbols file that could not be read is empty, not the file: Update and
-// Delete say why they cannot save, and the file stays as it was. A socket stands in for an
+// The table of a symbols file that could not be read is empty, not the file: Update reads
+// the file again, says why it cannot, and the file stays as it was. A socket stands in for an
 // unreadable file (it cannot be opened), as a file without read permission does not stop
 // root.
 TEST_F(WindowFilesTest, ASymbolsFileThatCouldNotBeReadIsNotSavedOver) {
@@ -112,8 +112,7 @@ TEST_F(WindowFilesTest, ASymbolsFileThatCouldNotBeReadIsNotSavedOver) {
   m_script.m_aMessages.clear();
   UpdateInSymbolsDialog(QStringLiteral("k"), QStringLiteral("1"));
   EXPECT_EQ(m_script.m_aMessages,
-            QStringList{QStringLiteral(
-                "Failed to update!\nThe symbols file could not be read, so it is left as it is")});
+            QStringList{QStringLiteral("Failed to update!\nNo such device or address")});
   struct stat st {};
   ASSERT_EQ(::lstat(strSocket.c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
