@@ -62,5 +62,6 @@ bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
     KillTimer(IDT_FOCUS);
   }
   if (CopiesTheResult(msg)) return true;
+  if (OpensSteps(msg)) return true;
   return CDialog::PreTranslateMessage(msg);
 }

@@ -3,7 +3,9 @@
 
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
+#include "app/steps_dlg.h"
 #include "app/symbols_dlg.h"
+#include "evaluator/ans.h"
 #include "evaluator/evaluator.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -77,10 +79,16 @@ void CKeypadDlg::OnButtonDel(const KeypadKey& key) {
 void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   UpdateData(true);
   if (m_strExpression.isEmpty()) return;
-  const std::u16string strResult = EvaluateExpression(View(m_strExpression), SymbolTexts());
+  const std::u16string strResult =
+      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns));
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
   ShowWhyError(strResult == RESULT_ERROR);
+  m_strStepsExpression = m_strExpression;
+  m_strStepsAns = m_strAns;
+  m_strAns = AnsValue(strResult);
+  // An open Steps window follows; a closed one is traced only when opened.
+  if (m_pStepsDlg != nullptr && m_pStepsDlg->isVisible()) ShowSteps();
   EndKeyCommand(key);
 }
 
@@ -89,7 +97,7 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
 void CKeypadDlg::ShowWhyError(bool bError) {
   QString strWhy;
   if (bError) {
-    const SErrorReason reason = ExplainError(View(m_strExpression), SymbolTexts());
+    const SErrorReason reason = ExplainError(View(m_strExpression), EngineSymbols(m_strAns));
     strWhy = QString::fromStdString(reason.strReason);
     if (reason.bInExpression) {
       const int nPlace = static_cast<int>(reason.nPosition);

@@ -100,6 +100,7 @@ bool CKeypadDlg::OnInitDialog() {
   // with nothing selected copies it.
   m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
+  m_staticResult.AddMenuCommand(QStringLiteral("Steps\tCtrl+T"), ID_SHOW_STEPS);
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
   m_sizeDesigned = size();

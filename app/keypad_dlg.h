@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <QBrush>
 #include <QFont>
@@ -23,6 +25,7 @@
 #include <QString>
 
 #include "app/keypad_key.h"
+#include "evaluator/symbol_text.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -33,6 +36,8 @@ inline constexpr unsigned IDT_FOCUS = 2;
 inline constexpr int FLASH_MS = 60;
 inline constexpr int FOCUS_MS = 100;
 inline constexpr int MAX_EXPRESSION = 255;
+
+class CStepsDlg;
 
 class CKeypadDlg : public CDialog {
  public:
@@ -62,6 +67,11 @@ class CKeypadDlg : public CDialog {
   QString m_strExpression;
   QString m_strResult;
   QIcon m_hIcon;
+  // What "ans" stands for (evaluator/ans.h): the last number shown; empty before any and
+  // after "Error" or "Overflow".
+  std::u16string m_strAns;
+  // The Steps window, made at first use.
+  CStepsDlg* m_pStepsDlg = nullptr;
 
  protected:
   std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -69,7 +79,7 @@ class CKeypadDlg : public CDialog {
 
  private:
   // A click per key, then the field's refused paste and its menu's Copy result.
-  static const std::array<MessageMapEntry, KEY_COUNT + 2> MESSAGE_MAP;
+  static const std::array<MessageMapEntry, KEY_COUNT + 3> MESSAGE_MAP;
   void OnKey(int nId);
   void OnMaxTextExpression();
   void OnCopyResult();
@@ -80,6 +90,11 @@ class CKeypadDlg : public CDialog {
   void OnButtonDel(const KeypadKey& key);
   void OnButtonEquals(const KeypadKey& key);
   void ShowWhyError(bool bError);
+  // The user's symbols, then "ans" when strAns gives it a value.
+  static std::vector<SymbolText> EngineSymbols(std::u16string_view strAns);
+  void OnShowSteps();
+  bool OpensSteps(const Message& msg);
+  void ShowSteps();
   void OnButtonSymbol(const KeypadKey& key);
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
@@ -93,4 +108,7 @@ class CKeypadDlg : public CDialog {
   QFont m_fontDesigned;
   QSize m_sizeBaseUnits;
   QSize m_sizeDesigned;
+  // The expression of the last "=" and the "ans" it was computed with, for Steps.
+  QString m_strStepsExpression;
+  std::u16string m_strStepsAns;
 };

@@ -3,8 +3,9 @@
 // Each EXPR argument, or else each line of standard input, is one expression; for
 // each it prints one line, exactly what the window's result line would show. The
 // symbols come from the user's symbols file (files/program_files.h tells where; or
-// --symbols FILE), then from --define options, in the order given. With --trace,
-// every step of the text rules goes to standard error.
+// --symbols FILE), then from --define options, in the order given; last comes "ans",
+// the previous answer of the run. With --trace, every step of the text rules goes to
+// standard error.
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +26,9 @@
 #include <vector>
 
 #include "cli/utf8.h"
+#include "evaluator/ans.h"
 #include "evaluator/evaluator.h"
+#include "evaluator/trace_line.h"
 #include "symbols/symbol_table.h"
 
 namespace {
@@ -49,6 +52,10 @@ constexpr std::string_view USAGE =
     "\n"
     "Expressions hold decimal numbers, + - * / ^ and parentheses. Each result is the\n"
     "number with at most 10 decimals, \"Error\" or \"Overflow\".\n"
+    "The name ans stands for the result of the expression before (the previous line\n"
+    "or EXPR of the same run); a negative one goes in as a group, (-5). Before the\n"
+    "first result, or after Error or Overflow, ans gives Error. A symbol named ans\n"
+    "is taken instead.\n"
     "Exit status: 0 when every expression was answered, 1 when some input was not\n"
     "valid UTF-8, the symbols file or the input could not be read or the output\n"
     "could not be written, 2 for a bad option or a --symbols FILE that cannot be read.\n";
@@ -115,15 +122,16 @@ class COutput {
   int m_nError = 0;
 };
 
-// Appends text, with tab, CR and LF written as \t, \r and \n so that it stays one line.
-void AppendOneLine(std::u16string_view text, std::string& out) {
-  for (const char16_t unit : text) {
-    if (unit == u'\t' || unit == u'\r' || unit == u'\n') {
-      out += unit == u'\t' ? "\\t" : unit == u'\r' ? "\\r" : "\\n";
-    } else {
-      AppendUtf8FromUtf16(std::u16string_view(&unit, 1), out);
-    }
-  }
+// Whether some symbol's value may bring "ans" into any expression.
+bool ValuesHoldAns(std::span<const SymbolText> symbols) {
+  return std::any_of(symbols.begin(), symbols.end(), [](const SymbolText& symbol) {
+    return symbol.strValue.find(ANS_NAME) != std::u16string_view::npos;
+  });
+}
+
+// Whether a line of block may use "ans"; it may answer yes wrongly, never no.
+bool MayUseAns(std::string_view block) {
+  return ::memmem(block.data(), block.size(), "ans", 3) != nullptr;
 }
 
 // The expression on a line that ends with a LF: a CR before the LF is not part of it.
@@ -137,15 +145,32 @@ std::string_view LineText(std::string_view line) {
 class CAnswerer {
  public:
   CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
-      : m_symbols(symbols), m_bTrace(bTrace), m_bPlain(!bTrace && !NamesMatchPlainText(symbols)) {
+      : m_symbols(symbols.begin(), symbols.end()),
+        m_nUserSymbols(symbols.size()),
+        m_bTrace(bTrace),
+        m_bPlain(!bTrace && !NamesMatchPlainText(symbols)),
+        m_bAnsInValues(ValuesHoldAns(symbols)) {
+    // After the user's symbols, so that one of them named "ans" wins.
+    m_symbols.push_back({ANS_NAME, {}});
     m_strOut.reserve(OUTPUT_BUFFER);
   }
+
+  // Takes result as the value of "ans" for the expressions after; "Error", "Overflow"
+  // or no result yet leave "ans" without a value.
+  void SetPrevious(std::u16string_view result) { m_strAns = AnsValue(result); }
+  // Whether each answer becomes the value of "ans" for the next expression.
+  void SetChained(bool bChained) { m_bChained = bChained; }
+  // The last answer, empty before the first.
+  std::u16string_view LastResult() const { return m_strResult; }
 
   // Answers one expression given as UTF-8; a message for input that is not valid
   // UTF-8 names it as the nth item of its kind ("line", "expression").
   void Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
     // Most lines are plain arithmetic, answered without conversions.
+    const std::size_t nAnswer = m_strOut.size();
     if (m_bPlain && EvaluatePlainExpression(utf8, m_strOut)) {
+      m_strResult.assign(m_strOut.begin() + static_cast<std::ptrdiff_t>(nAnswer), m_strOut.end());
+      if (m_bChained) SetPrevious(m_strResult);
       m_strOut += '\n';
       return;
     }
@@ -172,6 +197,7 @@ class CAnswerer {
     } else {
       Evaluate();
     }
+    if (m_bChained) SetPrevious(m_strResult);
     AppendUtf8FromUtf16(m_strResult, m_strOut);
     m_strOut += '\n';
   }
@@ -200,23 +226,35 @@ class CAnswerer {
 
  private:
   void Evaluate() {
+    // "ans" is handed to the engine only where it may be used: every symbol more costs
+    // each expression a search.
+    std::span<const SymbolText> symbols(m_symbols);
+    if (!m_strAns.empty() &&
+        (m_bAnsInValues || m_strExpression.find(ANS_NAME) != std::u16string::npos)) {
+      m_symbols.back().strValue = m_strAns;
+    } else {
+      symbols = symbols.first(m_nUserSymbols);
+    }
     if (!m_bTrace) {
-      EvaluateExpression(m_strExpression, m_symbols, m_strResult);
+      EvaluateExpression(m_strExpression, symbols, m_strResult);
       return;
     }
-    m_strResult = TraceExpression(m_strExpression, m_symbols,
+    m_strResult = TraceExpression(m_strExpression, symbols,
                                   [this](std::string_view step, std::u16string_view text) {
-                                    m_strMessages += step;
-                                    m_strMessages += ": ";
-                                    AppendOneLine(text, m_strMessages);
+                                    AppendTraceLine(step, text, m_strMessages);
                                     m_strMessages += '\n';
                                   });
   }
 
-  std::span<const SymbolText> m_symbols;
+  // The user's symbols, then "ans", whose value is set where it is handed on.
+  std::vector<SymbolText> m_symbols;
+  std::size_t m_nUserSymbols;
   bool m_bTrace;
   // Whether plain lines may take the fast way: no trace, no symbol could apply to them.
   bool m_bPlain;
+  bool m_bAnsInValues;
+  bool m_bChained = false;
+  std::u16string m_strAns;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
   bool m_bTakenValid = false;
@@ -224,15 +262,18 @@ class CAnswerer {
 };
 
 // Answers the lines of block, the first being line nFirstLine, in as many parts as
-// there are answerers, side by side. Each part ends at a line end.
-void AnswerBlock(std::string_view block, std::size_t nFirstLine,
-                 std::vector<CAnswerer>& answerers) {
+// there are answerers, side by side. Each part ends at a line end. Returns the index
+// of the answerer of the last line.
+std::size_t AnswerBlock(std::string_view block, std::size_t nFirstLine,
+                        std::vector<CAnswerer>& answerers) {
   std::vector<std::thread> workers;
   const std::size_t nParts = block.size() < PARALLEL_BLOCK ? 1 : answerers.size();
   workers.reserve(nParts);
   // Out of memory in a part, thrown here once every part has ended.
   std::vector<std::exception_ptr> failures(nParts);
+  std::size_t nLastPart = 0;
   for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
+    nLastPart = nPart;
     std::size_t end = block.size();
     if (nPart + 1 < nParts) {
       end = block.find('\n', block.size() / (nParts - nPart)) + 1;
@@ -262,6 +303,7 @@ void AnswerBlock(std::string_view block, std::size_t nFirstLine,
   for (auto& worker : workers) worker.join();
   for (const auto& failure : failures)
     if (failure) std::rethrow_exception(failure);
+  return nLastPart;
 }
 
 // Standard input, gathered into blocks of whole lines. Each byte is searched for a
@@ -363,13 +405,18 @@ void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& ans
 
 // Reads standard input to its end and answers every line. A file or a pipe is read
 // in large blocks whose parts are answered side by side, one per core. A trace keeps
-// one line's steps before the next line's, so it answers line by line. True when
-// some line was not valid UTF-8; nReadError receives the reason a read failed, or 0.
+// one line's steps before the next line's, so it answers line by line, and so does a
+// block in which some line may use "ans", each line's answer handed to the next. True
+// when some line was not valid UTF-8; nReadError receives the reason a read failed, or 0.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
                          int& nReadError) {
   const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
   const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
+  CAnswerer& front = answerers.front();
+  // The answerer that holds the answer of the last line so far.
+  const CAnswerer* pLast = &front;
+  const bool bAnsEverywhere = ValuesHoldAns(symbols);
   CInput input;
   std::size_t nLine = 1;
   // Output that cannot be written ends the reading, as it does for cat: endless
@@ -377,14 +424,22 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   while (output.Error() == 0 && input.Gather(bOneByOne)) {
     const std::string_view block = input.Lines();
     const std::string_view first = block.substr(0, block.find('\n') + 1);
+    const bool bChained = bTrace || bAnsEverywhere || MayUseAns(block);
+    front.SetChained(bChained);
+    if (bChained || first.size() > LONG_LINE) {
+      front.SetPrevious(pLast->LastResult());
+      pLast = &front;
+    }
     if (first.size() > LONG_LINE) {
-      AnswerLongLine(input, first, nLine++, answerers.front(), output);
+      AnswerLongLine(input, first, nLine++, front, output);
       continue;
     }
     if (bTrace)
-      AnswerTraced(block, nLine, answerers.front(), output);
+      AnswerTraced(block, nLine, front, output);
+    else if (bChained)
+      front.AnswerLines(block, nLine);
     else
-      AnswerBlock(block, nLine, answerers);
+      pLast = &answerers[AnswerBlock(block, nLine, answerers)];
     nLine += CountLines(block);
     input.Consume(block.size());
     for (auto& answerer : answerers) answerer.Emit(output);
@@ -517,6 +572,7 @@ std::vector<SymbolText> EngineSymbols(const COptions& options) {
 bool AnswerArguments(std::span<const std::string_view> expressions,
                      std::span<const SymbolText> symbols, bool bTrace, COutput& output) {
   CAnswerer answerer(symbols, bTrace);
+  answerer.SetChained(true);
   for (std::size_t nArg = 0; nArg < expressions.size() && output.Error() == 0; ++nArg) {
     answerer.Answer(expressions[nArg], "expression", nArg + 1);
     if (bTrace) answerer.Emit(output);

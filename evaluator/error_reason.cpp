@@ -61,6 +61,8 @@ SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
   if (IsLetter(c)) {
     std::size_t last = p;
     while (last < s.size() && IsLetter(s[last])) ++last;
+    // "ans" is replaced by the last result whenever there is one.
+    if (s.substr(p, last - p) == u"ans") return {"'ans'" + at(p) + " has no value yet", p};
     return {Quoted(s.substr(p, last - p)) + at(p) + " is not a known name", p};
   }
   if (IsDigit(c)) {

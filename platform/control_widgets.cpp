@@ -178,6 +178,11 @@ void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* pCopy = pMenu->addAction(QStringLiteral("Copy"), this, &CStaticWidget::CopyText);
   pCopy->setEnabled(!text().isEmpty());
+  for (const auto& [strCaption, nId] : m_aMenuCommands) {
+    pMenu->addAction(strCaption, this, [this, nId = nId] {
+      if (auto* pDlg = dynamic_cast<CDialog*>(window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
+    });
+  }
   pMenu->popup(pEvent->globalPos());
 }
 

@@ -92,6 +92,10 @@ bool CStatic::Accepts(const QWidget* pWidget) const {
 
 void CStatic::Copy() const { Checked<CStaticWidget>(Widget(), *this).CopyText(); }
 
+void CStatic::AddMenuCommand(const QString& strCaption, int nCommandId) {
+  Checked<CStaticWidget>(Widget(), *this).AddMenuCommand(strCaption, nCommandId);
+}
+
 bool CEdit::Accepts(const QWidget* pWidget) const {
   return dynamic_cast<const CEditWidget*>(pWidget) || dynamic_cast<const CLineEditWidget*>(pWidget);
 }

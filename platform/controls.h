@@ -5,7 +5,8 @@
 //     focus, its accessible name and description; Accepts says which controls a wrapper can
 //     be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
-//   - CStatic: a static text (its text can be selected and copied; Copy)
+//   - CStatic: a static text (its text can be selected and copied; Copy; commands added to
+//     its context menu)
 //   - CEdit: a one-line or a multi-line edit: the selection (read, set; replaced as typing
 //     does, so that it can be undone), scrolling the caret into view, a text limit
 //   - CListCtrl: a report-view list: columns (insert; set format, width in pixels and
@@ -72,6 +73,8 @@ class CStatic : public CWnd {
   const char* KindName() const override { return "a static text"; }
   // Copies the selected text to the clipboard, or the whole text when none is selected.
   void Copy() const;
+  // Adds an entry to the context menu, after Copy, that sends BN_CLICKED of nCommandId.
+  void AddMenuCommand(const QString& strCaption, int nCommandId);
 };
 
 class CEdit : public CWnd {

@@ -51,6 +51,8 @@ inline constexpr int IDC_STATIC_HINT = 1042;  // how to keep a value together
 
 // The expression field's menu.
 inline constexpr int ID_COPY_RESULT = 32771;
+// The result line's menu.
+inline constexpr int ID_SHOW_STEPS = 32772;
 
 // The Help dialog.
 inline constexpr int IDC_HELP_TEXT = 1043;

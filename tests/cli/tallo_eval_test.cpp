@@ -116,6 +116,30 @@ class TalloEvalInput : public ::testing::Test {
   std::string m_path;
 };
 
+// Lines of 16 bytes, so that the blocks of 1 MiB read from a file end between lines: a
+// first block whose lines chain "ans", two without "ans" (answered side by side), and one
+// whose first line takes up the last answer of those.
+TEST_F(TalloEvalInput, AnsChainsAcrossBlocks) {
+  constexpr int BLOCK_LINES = (1 << 20) / 16, TAIL = 50;
+  std::string input, expected;
+  const auto add = [&](const std::string& expression, const std::string& answer) {
+    input += expression + std::string(15 - expression.size(), ' ') + "\n";
+    expected += answer + "\n";
+  };
+  add("ans", "Error");
+  add("1", "1");
+  for (int n = 2; n < BLOCK_LINES; ++n) add("ans+1", std::to_string(n));
+  for (int n = 1; n <= 2 * BLOCK_LINES; ++n) add(std::to_string(n) + "*2", std::to_string(2 * n));
+  for (int n = 1; n <= TAIL; ++n) add("ans+1", std::to_string(4 * BLOCK_LINES + n));
+  const CRun run = RunBothWays(input);
+  EXPECT_EQ(run.nStatus, 0);
+  // The first line that differs, rather than megabytes of text.
+  const auto differ =
+      std::mismatch(run.strOut.begin(), run.strOut.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(run.strOut == expected)
+      << "first difference on line " << std::count(run.strOut.begin(), differ.first, '\n') + 1;
+}
+
 TEST_F(TalloEvalInput, LongLinesAnswerTheSameThroughAPipeAsFromAFile) {
   // Lines of several MiB, each read in many pieces, between short ones; the last
   // without a line end.
@@ -346,6 +370,37 @@ TEST(TalloEval, TraceShowsTheReplacedSymbolsAndTheClosingRules) {
             "parentheses opened: (-3)-1\n"
             "- reduced: (-4.000000000000)\n"
             "parentheses opened: -4.000000000000\n");
+}
+
+// "ans" is the answer of the expression before; a negative one goes in as a group, and
+// Error or Overflow leave it without a value, as does the start of the run.
+TEST(TalloEval, AnsIsThePreviousAnswerInArgumentsAndLines) {
+  const std::vector<std::string> expressions = {"ans",   "2+3",   "ans*2", "ans-20", "ans^2",
+                                                "-5",    "2*ans", "1/0",   "ans",    "1/3",
+                                                "ans*3", "7-",    "ans",   "answer"};
+  const std::string answers =
+      "Error\n5\n10\n-10\n100\n-5\n-10\nOverflow\nError\n0.3333333333\n0.9999999999\n"
+      "Error\nError\nError\n";
+  std::vector<std::string> args = {"--"};
+  std::string lines;
+  for (const auto& expression : expressions) {
+    args.push_back(expression);
+    lines += expression + "\n";
+  }
+  EXPECT_EQ(RunEval(args).strOut, answers);
+  EXPECT_EQ(RunEval({}, lines).strOut, answers);
+}
+
+TEST(TalloEval, ASymbolNamedAnsWinsAndAValueMayUseAns) {
+  EXPECT_EQ(RunEval({"--define", "ans=7", "--", "-5", "ans*2"}).strOut, "-5\n14\n");
+  EXPECT_EQ(RunEval({"--define", "twice=ans*2"}, "-3\ntwice\ntwice\n").strOut, "-3\n-6\n-12\n");
+}
+
+TEST(TalloEval, TraceTellsThatAnsHasNoValueYet) {
+  const CRun run = RunEval({"--trace", "--", "1+ans"});
+  EXPECT_EQ(run.strOut, "Error\n");
+  EXPECT_NE(run.strErr.find("why: 'ans' at 3 has no value yet: 1+ans\n"), std::string::npos)
+      << run.strErr;
 }
 
 TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {

@@ -27,6 +27,8 @@ TEST(ExplainError, NamesTheFaultAndItsPlace) {
       {u"2+", "an operand is missing at the end", 2},
       {u"", "there is nothing to compute", 0},
       {u"2*x", "'x' at 3 is not a known name", 2},
+      {u"2*ans", "'ans' at 3 has no value yet", 2},
+      {u"2*answer", "'answer' at 3 is not a known name", 2},
       {u"2*Gr\u00f6\u00dfe",
        "'Gr\xC3\xB6\xC3\x9F"
        "e' at 3 is not a known name",

@@ -1,0 +1,42 @@
+// "ans" in the window's expressions, and the Steps window of the last "=" (Ctrl+T or the
+// result line's menu).
+#include <QKeyEvent>
+
+#include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
+#include "app/steps_dlg.h"
+#include "evaluator/ans.h"
+#include "symbols/symbol_table.h"
+
+// After the user's symbols, so that one of them named "ans" wins.
+std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
+  std::vector<SymbolText> symbols = SymbolTexts();
+  if (!strAns.empty()) symbols.push_back({ANS_NAME, strAns});
+  return symbols;
+}
+
+// Traced when asked for, not at every "=": the steps cost far more than the result.
+void CKeypadDlg::ShowSteps() {
+  if (m_strStepsExpression.isEmpty()) {
+    m_pStepsDlg->SetLines({});
+    return;
+  }
+  m_pStepsDlg->SetLines(TraceLines(View(m_strStepsExpression), EngineSymbols(m_strStepsAns)));
+}
+
+void CKeypadDlg::OnShowSteps() {
+  if (m_pStepsDlg == nullptr) m_pStepsDlg = new CStepsDlg(this);
+  ShowSteps();
+  m_pStepsDlg->show();
+  m_pStepsDlg->raise();
+  m_pStepsDlg->activateWindow();
+}
+
+bool CKeypadDlg::OpensSteps(const Message& msg) {
+  if (msg.pEvent->type() != QEvent::KeyPress) return false;
+  const auto* pKey = static_cast<const QKeyEvent*>(msg.pEvent);
+  if (pKey->key() != Qt::Key_T || (pKey->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+    return false;
+  OnShowSteps();
+  return true;
+}

@@ -1,0 +1,23 @@
+// "ans": the name that stands for the last result, and the text put in its place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "evaluator/evaluator.h"
+
+inline constexpr std::u16string_view ANS_NAME = u"ans";
+
+// The value text of "ans" after a result text: the number itself, a negative one in
+// parentheses, so that 2*ans and ans^2 read it whole (ans^2 of -5 is 25, not -25);
+// empty, so no value, for "Error", "Overflow" or no result.
+inline std::u16string AnsValue(std::u16string_view result) {
+  if (result.empty() || result == RESULT_ERROR || result == RESULT_OVERFLOW) return {};
+  if (result.front() != u'-') return std::u16string(result);
+  std::u16string value;
+  value.reserve(result.size() + 2);
+  value += u'(';
+  value += result;
+  value += u')';
+  return value;
+}
