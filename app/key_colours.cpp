@@ -61,6 +61,6 @@ bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
   } else if (IsCharMessage(msg)) {
     KillTimer(IDT_FOCUS);
   }
-  if (CopiesTheResult(msg)) return true;
+  if (CopiesTheResult(msg) || HistoryKeys(msg)) return true;
   return CDialog::PreTranslateMessage(msg);
 }

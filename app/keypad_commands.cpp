@@ -1,6 +1,7 @@
 // The commands behind the keys.
 #include <vector>
 
+#include "app/history.h"
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
 #include "app/symbols_dlg.h"
@@ -80,6 +81,7 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   const std::u16string strResult = EvaluateExpression(View(m_strExpression), SymbolTexts());
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
+  m_pHistory->Add(m_strExpression, m_strResult);
   ShowWhyError(strResult == RESULT_ERROR);
   EndKeyCommand(key);
 }

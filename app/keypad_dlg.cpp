@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 
+#include "app/history.h"
 #include "app/qt_bridge.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -100,6 +101,7 @@ bool CKeypadDlg::OnInitDialog() {
   // with nothing selected copies it.
   m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
+  StartHistory();
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
   m_sizeDesigned = size();

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <QBrush>
 #include <QFont>
@@ -33,6 +34,8 @@ inline constexpr unsigned IDT_FOCUS = 2;
 inline constexpr int FLASH_MS = 60;
 inline constexpr int FOCUS_MS = 100;
 inline constexpr int MAX_EXPRESSION = 255;
+
+class CHistory;
 
 class CKeypadDlg : public CDialog {
  public:
@@ -62,14 +65,16 @@ class CKeypadDlg : public CDialog {
   QString m_strExpression;
   QString m_strResult;
   QIcon m_hIcon;
+  // The history of "=", read at start (history_commands.cpp).
+  std::unique_ptr<CHistory> m_pHistory;
 
  protected:
   std::span<const MessageMapEntry> GetMessageMap() const override;
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
-  // A click per key, then the field's refused paste and its menu's Copy result.
-  static const std::array<MessageMapEntry, KEY_COUNT + 2> MESSAGE_MAP;
+  // A click per key, then the field's refused paste, its menu's Copy result and History.
+  static const std::array<MessageMapEntry, KEY_COUNT + 3> MESSAGE_MAP;
   void OnKey(int nId);
   void OnMaxTextExpression();
   void OnCopyResult();
@@ -84,6 +89,10 @@ class CKeypadDlg : public CDialog {
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
   void OnButtonHelp(const KeypadKey& key);
+  void StartHistory();
+  bool HistoryKeys(const Message& msg);
+  void PutExpression(const QString& strExpression);
+  void OnHistory();
   void EndKeyCommand(const KeypadKey& key);
   const QBrush& Brush(int nIndex, QRgb colour);
 

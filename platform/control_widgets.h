@@ -8,7 +8,7 @@
 //   - CStaticWidget: a static text, word-wrapped and aligned to the top, whose background
 //     takes the brush its dialog answers; with the end ellipsis (SS_ENDELLIPSIS) one line, a
 //     text too long for it drawn cut with "…" and shown whole in its tooltip; a context menu
-//     copies it
+//     copies it, then offers the commands its dialog added (BN_CLICKED of the id)
 //   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
 //     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued); its
 //     context menu is the usual one, then the commands its dialog added (BN_CLICKED of the id)
@@ -51,6 +51,9 @@ class CStaticWidget : public QLabel {
   bool IsElided() const;
   // The selected part while the text is shown whole, else the whole text.
   void CopyText() const;
+  void AddMenuCommand(const QString& strCaption, int nCommandId) {
+    m_aMenuCommands.emplace_back(strCaption, nCommandId);
+  }
 
  protected:
   bool event(QEvent* pEvent) override;
@@ -59,6 +62,7 @@ class CStaticWidget : public QLabel {
 
  private:
   bool m_bEndEllipsis;
+  std::vector<std::pair<QString, int>> m_aMenuCommands;
 };
 
 class CEditWidget : public QPlainTextEdit {

@@ -48,8 +48,9 @@ inline constexpr int IDC_EDIT_DESCRIPTION = 1037;
 inline constexpr int IDC_BUTTON_UPDATE = 1040;
 inline constexpr int IDC_BUTTON_DELETE = 1041;
 
-// The expression field's menu.
+// The expression field's menu, and the result line's.
 inline constexpr int ID_COPY_RESULT = 32771;
+inline constexpr int ID_HISTORY = 32772;
 
 // The Help dialog.
 inline constexpr int IDC_HELP_TEXT = 1043;

@@ -58,7 +58,7 @@ TEST_F(ResultLineTest, MenuCopiesTheResultOrItsSelectedPart) {
   Evaluate(QStringLiteral("1/8"));
   QMenu* pMenu = OpenMenu();
   ASSERT_NE(pMenu, nullptr);
-  ASSERT_EQ(pMenu->actions().size(), 1);
+  ASSERT_FALSE(pMenu->actions().isEmpty());
   QAction* pCopy = pMenu->actions().front();
   EXPECT_EQ(pCopy->text(), "Copy");
   pCopy->trigger();
