@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include "app/history.h"
@@ -128,6 +129,11 @@ TEST_F(HistoryTest, HistoryWindowPutsAnExpressionBack) {
   EXPECT_EQ(pList->headerItem()->text(0), "Expression");
   EXPECT_EQ(pList->headerItem()->text(1), "Result");
   EXPECT_TRUE(pList->hasFocus());
+  // Resizable, and never larger than the screen offers.
+  const QSize available = pDlg->screen()->availableGeometry().size();
+  EXPECT_EQ(available.expandedTo(pDlg->maximumSize()), available);
+  EXPECT_EQ(available.expandedTo(pDlg->size()), available);
+  EXPECT_NE(pDlg->minimumSize(), pDlg->maximumSize());
   EXPECT_EQ(Row(pList, 0), (QStringList{"5*5", "25"}));  // newest first
   EXPECT_EQ(Row(pList, 1), (QStringList{u"1+\u21B52"_qs, "3"}));
 
