@@ -61,7 +61,7 @@ bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
   } else if (IsCharMessage(msg)) {
     KillTimer(IDT_FOCUS);
   }
-  if (CopiesTheResult(msg)) return true;
+  if (CopiesTheResult(msg) || HistoryKeys(msg)) return true;
   if (OpensSteps(msg)) return true;
   return CDialog::PreTranslateMessage(msg);
 }

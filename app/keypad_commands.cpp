@@ -1,6 +1,7 @@
 // The commands behind the keys.
 #include <vector>
 
+#include "app/history.h"
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
 #include "app/steps_dlg.h"
@@ -83,6 +84,7 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
       EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns));
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
+  m_pHistory->Add(m_strExpression, m_strResult);
   ShowWhyError(strResult == RESULT_ERROR);
   m_strStepsExpression = m_strExpression;
   m_strStepsAns = m_strAns;

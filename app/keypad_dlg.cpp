@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 
+#include "app/history.h"
 #include "app/qt_bridge.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -101,6 +102,7 @@ bool CKeypadDlg::OnInitDialog() {
   m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
   m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
   m_staticResult.AddMenuCommand(QStringLiteral("Steps\tCtrl+T"), ID_SHOW_STEPS);
+  StartHistory();
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
   m_sizeDesigned = size();

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ inline constexpr int FLASH_MS = 60;
 inline constexpr int FOCUS_MS = 100;
 inline constexpr int MAX_EXPRESSION = 255;
 
+class CHistory;
 class CStepsDlg;
 
 class CKeypadDlg : public CDialog {
@@ -72,14 +74,17 @@ class CKeypadDlg : public CDialog {
   std::u16string m_strAns;
   // The Steps window, made at first use.
   CStepsDlg* m_pStepsDlg = nullptr;
+  // The history of "=", read at start (history_commands.cpp).
+  std::unique_ptr<CHistory> m_pHistory;
 
  protected:
   std::span<const MessageMapEntry> GetMessageMap() const override;
   void resizeEvent(QResizeEvent* pEvent) override;
 
  private:
-  // A click per key, then the field's refused paste and its menu's Copy result.
-  static const std::array<MessageMapEntry, KEY_COUNT + 3> MESSAGE_MAP;
+  // A click per key, then the field's refused paste, its menu's Copy result, the result
+  // line's Steps and History.
+  static const std::array<MessageMapEntry, KEY_COUNT + 4> MESSAGE_MAP;
   void OnKey(int nId);
   void OnMaxTextExpression();
   void OnCopyResult();
@@ -99,6 +104,10 @@ class CKeypadDlg : public CDialog {
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
   void OnButtonHelp(const KeypadKey& key);
+  void StartHistory();
+  bool HistoryKeys(const Message& msg);
+  void PutExpression(const QString& strExpression);
+  void OnHistory();
   void EndKeyCommand(const KeypadKey& key);
   const QBrush& Brush(int nIndex, QRgb colour);
 

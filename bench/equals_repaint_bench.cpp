@@ -1,4 +1,6 @@
-// "=" on a 255-character expression, from the key's click to the repaint of the result line.
+// "=" on a 255-character expression, from the key's click to the repaint of the result line:
+// the same expression again (the history takes it once), and two in turn, each "=" then
+// adding an entry to the history and its file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,6 +42,27 @@ void BM_EqualsToResultRepaint(benchmark::State& state) {
                  " characters");
 }
 BENCHMARK(BM_EqualsToResultRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_EqualsAddingToHistory(benchmark::State& state) {
+  CKeypadDlg dlg;
+  dlg.Create();
+  dlg.show();
+  if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("window not shown");
+  auto* pField = static_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_EXPRESSION));
+  auto* pResult = static_cast<QLabel*>(dlg.GetDlgItem(IDC_RESULT));
+  auto* pEquals = static_cast<QPushButton*>(dlg.GetDlgItem(IDC_KEY_EQUALS));
+  const QString aExpressions[] = {LongExpression(), LongExpression().replace(u'7', u'8')};
+  int nTurn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pField->setPlainText(aExpressions[nTurn ^= 1]);
+    pResult->clear();
+    state.ResumeTiming();
+    pEquals->click();
+    pResult->repaint();
+  }
+}
+BENCHMARK(BM_EqualsAddingToHistory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

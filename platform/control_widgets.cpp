@@ -53,6 +53,17 @@ class CLimitValidator : public QValidator {
   qsizetype m_nLength = 0;
 };
 
+// The commands a dialog added to a control's menu, after a separator; each is a click of its id.
+void AddDialogCommands(QMenu* pMenu, QWidget* pControl,
+                       const std::vector<std::pair<QString, int>>& aCommands) {
+  if (!aCommands.empty()) pMenu->addSeparator();
+  for (const auto& [strCaption, nId] : aCommands) {
+    pMenu->addAction(strCaption, pControl, [pControl, nId = nId] {
+      if (auto* pDlg = dynamic_cast<CDialog*>(pControl->window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
+    });
+  }
+}
+
 // The dialog hears of a paste refused whole after the paste or drop is over, so that it may
 // open a message box.
 void TellRefusedPaste(QWidget* pEdit) {
@@ -178,11 +189,7 @@ void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* pCopy = pMenu->addAction(QStringLiteral("Copy"), this, &CStaticWidget::CopyText);
   pCopy->setEnabled(!text().isEmpty());
-  for (const auto& [strCaption, nId] : m_aMenuCommands) {
-    pMenu->addAction(strCaption, this, [this, nId = nId] {
-      if (auto* pDlg = dynamic_cast<CDialog*>(window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
-    });
-  }
+  AddDialogCommands(pMenu, this, m_aMenuCommands);
   pMenu->popup(pEvent->globalPos());
 }
 
@@ -191,12 +198,7 @@ CEditWidget::CEditWidget(QWidget* pParent) : QPlainTextEdit(pParent) {}
 void CEditWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   QMenu* pMenu = createStandardContextMenu(pEvent->pos());
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  if (!m_aMenuCommands.empty()) pMenu->addSeparator();
-  for (const auto& [strCaption, nId] : m_aMenuCommands) {
-    pMenu->addAction(strCaption, this, [this, nId = nId] {
-      if (auto* pDlg = dynamic_cast<CDialog*>(window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
-    });
-  }
+  AddDialogCommands(pMenu, this, m_aMenuCommands);
   pMenu->popup(pEvent->globalPos());
 }
 

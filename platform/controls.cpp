@@ -1,8 +1,12 @@
 // Control wrappers over the platform's widgets, each checked against the control it works.
 #include "platform/controls.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "platform/control_widgets.h"
 #include "platform/internal/list_view_widget.h"
@@ -151,6 +155,26 @@ void CEdit::SetLimitText(int nMax) {
 
 void CEdit::AddMenuCommand(const QString& strCaption, int nCommandId) {
   Checked<CEditWidget>(Widget(), *this).AddMenuCommand(strCaption, nCommandId);
+}
+
+int CEdit::LineFromChar(int nIndex) const {
+  QWidget& widget = Widget();
+  if (As<CLineEditWidget>(&widget)) return 0;
+  const auto& edit = Checked<CEditWidget>(widget, *this);
+  QTextCursor cursor = edit.textCursor();
+  if (nIndex >= 0) cursor.setPosition(std::min(nIndex, edit.document()->characterCount() - 1));
+  const QTextBlock block = cursor.block();
+  const QTextLayout* pLayout = block.layout();
+  const int nInBlock =
+      pLayout ? std::max(0, pLayout->lineForTextPosition(cursor.positionInBlock()).lineNumber())
+              : 0;
+  return block.firstLineNumber() + nInBlock;
+}
+
+int CEdit::GetLineCount() const {
+  QWidget& widget = Widget();
+  if (As<CLineEditWidget>(&widget)) return 1;
+  return Checked<CEditWidget>(widget, *this).document()->lineCount();
 }
 
 bool CListCtrl::Accepts(const QWidget* pWidget) const {

@@ -5,10 +5,11 @@
 //     focus, its accessible name and description; Accepts says which controls a wrapper can
 //     be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
-//   - CStatic: a static text (its text can be selected and copied; Copy; commands added to
-//     its context menu)
+//   - CStatic: a static text (its text can be selected and copied; Copy); commands added to
+//     its context menu
 //   - CEdit: a one-line or a multi-line edit: the selection (read, set; replaced as typing
-//     does, so that it can be undone), scrolling the caret into view, a text limit
+//     does, so that it can be undone), scrolling the caret into view, a text limit, the
+//     lines as shown (a wrapped line counts as several)
 //   - CListCtrl: a report-view list: columns (insert; set format, width in pixels and
 //     heading), rows (insert at an index with a selected state; set and read a cell's text;
 //     read the selected state; delete; count), the selection mark (the row the user last
@@ -73,7 +74,7 @@ class CStatic : public CWnd {
   const char* KindName() const override { return "a static text"; }
   // Copies the selected text to the clipboard, or the whole text when none is selected.
   void Copy() const;
-  // Adds an entry to the context menu, after Copy, that sends BN_CLICKED of nCommandId.
+  // The context menu ends with this command, which its dialog gets as a click of nCommandId.
   void AddMenuCommand(const QString& strCaption, int nCommandId);
 };
 
@@ -91,6 +92,10 @@ class CEdit : public CWnd {
   // A multi-line edit's context menu ends with this command, which its dialog gets as a
   // click of nCommandId.
   void AddMenuCommand(const QString& strCaption, int nCommandId);
+  // The lines as shown, counted from 0: the line of the character at nIndex (-1: of the
+  // caret), and how many there are. A one-line edit has one.
+  int LineFromChar(int nIndex = -1) const;
+  int GetLineCount() const;
 };
 
 class CListCtrl : public CWnd {

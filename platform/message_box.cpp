@@ -19,3 +19,16 @@ void MessageBox(QWidget* pParent, const QString& strText, EMessageIcon icon) {
   else
     QMessageBox::information(pOwner, QGuiApplication::applicationDisplayName(), strText);
 }
+
+int AskYesNo(QWidget* pParent, const QString& strText) {
+  QWidget* pOwner = pParent ? pParent : GetMainWnd();
+  if (CModalScript* pScript = CModalScript::Current()) {
+    pScript->m_aMessageIcons.push_back(EMessageIcon::Question);
+    return pScript->AnswerQuestion(pOwner, strText);
+  }
+  return QMessageBox::question(pOwner, QGuiApplication::applicationDisplayName(), strText,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes
+             ? IDYES
+             : IDNO;
+}

@@ -48,6 +48,14 @@ void CModalScript::ShowMessage(QWidget* pOwner, const QString& strText) {
   m_aMessageOwners.push_back(pOwner);
 }
 
+int CModalScript::AnswerQuestion(QWidget* pOwner, const QString& strText) {
+  ShowMessage(pOwner, strText);
+  if (m_aYesNoAnswers.empty()) Stop(QStringLiteral("a question with no answer left: ") + strText);
+  const int nAnswer = m_aYesNoAnswers.front();
+  m_aYesNoAnswers.pop_front();
+  return nAnswer;
+}
+
 int CModalScript::RunFileDialog(CFileDialog& dlg) {
   m_aFileDialogs.push_back({dlg.IsOpenDialog(), dlg.GetFilter(), dlg.GetOwner()});
   if (m_aFileAnswers.empty()) {

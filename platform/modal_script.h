@@ -3,7 +3,8 @@
 // secondary dialog are answered by it instead of waiting for a user.
 //
 // Offers:
-//   - message boxes: the text and the owner are recorded, the answer is OK
+//   - message boxes: the text and the owner are recorded, the answer is OK; a Yes/No
+//     question is recorded as a message and gets the next answer given to AnswerYesNo
 //   - file dialogs, answered in the order they open: a path (IDOK), a cancel (IDCANCEL), or a
 //     function that gets the real QFileDialog, open, and accepts or rejects it; each dialog
 //     opened is recorded (open or save, filter, owner)
@@ -41,7 +42,12 @@ class CModalScript {
 
   static CModalScript* Current();
   // Answers given but not yet used; a test can check that every expected dialog opened.
-  std::size_t PendingAnswers() const { return m_aFileAnswers.size() + m_aDialogAnswers.size(); }
+  std::size_t PendingAnswers() const {
+    return m_aFileAnswers.size() + m_aDialogAnswers.size() + m_aYesNoAnswers.size();
+  }
+
+  // IDYES or IDNO, for the next question.
+  void AnswerYesNo(int nAnswer) { m_aYesNoAnswers.push_back(nAnswer); }
 
   void AnswerFileDialog(const QString& strPath);
   void CancelFileDialog();
@@ -64,6 +70,7 @@ class CModalScript {
 
   // Called by the platform in place of the real modal loop.
   void ShowMessage(QWidget* pOwner, const QString& strText);
+  int AnswerQuestion(QWidget* pOwner, const QString& strText);
   int RunFileDialog(CFileDialog& dlg);
   int RunDialog(CDialog& dlg);
 
@@ -78,6 +85,7 @@ class CModalScript {
   CModalScript* m_pPrevious;
   std::deque<FileAnswer> m_aFileAnswers;
   std::deque<std::function<void(CDialog&)>> m_aDialogAnswers;
+  std::deque<int> m_aYesNoAnswers;
 };
 
 [[noreturn]] void StopOnDialog(const CDialog& dlg, const char* pszWhy);

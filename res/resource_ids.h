@@ -49,10 +49,10 @@ inline constexpr int IDC_BUTTON_UPDATE = 1040;
 inline constexpr int IDC_BUTTON_DELETE = 1041;
 inline constexpr int IDC_STATIC_HINT = 1042;  // how to keep a value together
 
-// The expression field's menu.
+// The expression field's menu, and the result line's.
 inline constexpr int ID_COPY_RESULT = 32771;
-// The result line's menu.
 inline constexpr int ID_SHOW_STEPS = 32772;
+inline constexpr int ID_HISTORY = 32773;
 
 // The Help dialog.
 inline constexpr int IDC_HELP_TEXT = 1043;

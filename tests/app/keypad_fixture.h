@@ -27,6 +27,9 @@ class KeypadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_dir.isValid());
+    // The history and the last expression live in a directory of the test's own.
+    ASSERT_TRUE(m_stateDir.isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_stateDir.path()));
     m_app.m_pMainWnd = &m_dlg;
     m_dlg.Create();
     g_nSymbols = 0;
@@ -66,6 +69,7 @@ class KeypadTest : public ::testing::Test {
   }
 
   QTemporaryDir m_dir;
+  QTemporaryDir m_stateDir;
   CScopedProgramFile m_programFile{PathOf(m_dir.filePath(QStringLiteral("tallo")))};
   CModalScript m_script;
   CWinApp m_app;

@@ -32,6 +32,7 @@ class WindowFilesTest : public ::testing::Test {
 
   // Starts the window as a program in the temporary directory.
   void Start() {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
     g_nSymbols = 0;
     m_pDlg = std::make_unique<CKeypadDlg>();
     m_app.m_pMainWnd = m_pDlg.get();
