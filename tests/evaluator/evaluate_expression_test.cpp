@@ -351,9 +351,10 @@ TEST(EvaluateExpression, PlainTextTakesTheFastWayOrDeclines) {
     const bool bTaken = EvaluatePlainExpression(text, out);
     EXPECT_EQ(bTaken, !result.empty()) << text;
     EXPECT_EQ(out, bTaken ? "before:" + std::string(result) : "before:") << text;
-    if (bTaken)
+    if (bTaken) {
       EXPECT_EQ(Printable(EvaluateExpression(std::u16string(text.begin(), text.end()), {})),
                 result);
+    }
   }
   const auto names = [](std::u16string_view name) {
     const SymbolText symbol{name, u"1"};
