@@ -12,13 +12,13 @@
 
 namespace {
 
-// A caption keeps half a character's width of room inside its key's frame; one too wide for
-// that is drawn in a smaller font, the others in the window's.
+// A caption keeps a character's width of room on each side inside its key's frame; one too
+// wide for that is drawn in a smaller font, the others in the window's.
 void FitCaption(QWidget* pKey, const QFont& font) {
   const auto* pButton = qobject_cast<QPushButton*>(pKey);
   if (!pButton) return;
   const QFontMetricsF metrics(font);
-  const double dRoom = pKey->width() - metrics.averageCharWidth();
+  const double dRoom = pKey->width() - 2 * metrics.averageCharWidth();
   const double dText = metrics.horizontalAdvance(pButton->text());
   if (dText <= dRoom || dRoom <= 0 || font.pointSizeF() <= 0) {
     pKey->setFont(QFont());  // the window's font again

@@ -99,7 +99,7 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
   EXPECT_EQ(m_dlg.size(), sizeDesigned);
 }
 
-// However the window is stretched, every caption keeps a little room inside its key, and
+// However the window is stretched, every caption keeps a character's room on each side, and
 // the field and the result line end where the keypad does.
 TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
   const QSize sizeDesigned = m_dlg.size();
@@ -111,7 +111,9 @@ TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
     for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
       QPushButton* pKey = Key(key.nId);
-      EXPECT_LE(QFontMetrics(pKey->font()).horizontalAdvance(pKey->text()) + 4, pKey->width())
+      const QFontMetrics metrics(pKey->font());
+      EXPECT_LE(metrics.horizontalAdvance(pKey->text()) + 2 * metrics.averageCharWidth(),
+                pKey->width())
           << pKey->text().toStdString();
     }
     const int nKeypadRight = Key(IDC_KEY_CLOSE)->geometry().right();
