@@ -1,10 +1,35 @@
 // The window's layout at any size: the designed layout, keys, fields and font, scaled with it.
 #include <algorithm>
 
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include "app/keypad_dlg.h"
 #include "res/keypad_template.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+// A caption keeps a character's width of room on each side inside its key's frame; one too
+// wide for that is drawn in a smaller font, the others in the window's.
+void FitCaption(QWidget* pKey, const QFont& font) {
+  const auto* pButton = qobject_cast<QPushButton*>(pKey);
+  if (!pButton) return;
+  const QFontMetricsF metrics(font);
+  const double dRoom = pKey->width() - 2 * metrics.averageCharWidth();
+  const double dText = metrics.horizontalAdvance(pButton->text());
+  if (dText <= dRoom || dRoom <= 0 || font.pointSizeF() <= 0) {
+    pKey->setFont(QFont());  // the window's font again
+    return;
+  }
+  QFont fontSmaller = font;
+  fontSmaller.setPointSizeF(font.pointSizeF() * dRoom / dText);
+  pKey->setFont(fontSmaller);
+}
+
+}  // namespace
 
 // Across and down scale apart, so that the keypad fills the window; the font follows the
 // smaller of the two, so that captions fit their keys.
@@ -29,6 +54,12 @@ void CKeypadDlg::resizeEvent(QResizeEvent* pEvent) {
     const int nTop = qRound(rect.top() * dDown);
     const int nRight = qRound((rect.left() + rect.width()) * dAcross);
     const int nBottom = qRound((rect.top() + rect.height()) * dDown);
-    GetDlgItem(control.nId)->setGeometry(nLeft, nTop, nRight - nLeft, nBottom - nTop);
+    QWidget* pControl = GetDlgItem(control.nId);
+    pControl->setGeometry(nLeft, nTop, nRight - nLeft, nBottom - nTop);
+    FitCaption(pControl, fontScaled);
   }
+  // The result starts where the expression's text does, inside the field's margin.
+  const auto* pField = static_cast<QPlainTextEdit*>(GetDlgItem(IDC_EXPRESSION));
+  const int nMargin = qRound(pField->document()->documentMargin());
+  GetDlgItem(IDC_RESULT)->setContentsMargins(nMargin, 0, nMargin, 0);
 }

@@ -105,8 +105,8 @@ void CDialog::Create() {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   }
   setFont(TemplateFont());
-  const QSize baseUnits = DialogBaseUnits(font());
-  setFixedSize(DialogUnitsToPixels(baseUnits, 0, 0, m_template.cx, m_template.cy).size());
+  QSize baseUnits = DialogBaseUnits(font());
+  setFixedSize(FitToScreen(&baseUnits));
   for (const ControlTemplate& control : m_template.aControls) {
     QWidget* pWidget = CreateControl(control, this);
     pWidget->setObjectName(QString::number(control.nId));
@@ -122,6 +122,8 @@ void CDialog::Create() {
     }
     m_aControls.push_back(pWidget);
   }
+  ChainTabByRows();
+  ReadAsWindowWhenMain();
   if (m_template.nStyle & WS_VSCROLL) CreateScrollBar();
   // Every message to the dialog or its controls passes PreTranslateMessage first.
   qApp->installEventFilter(this);

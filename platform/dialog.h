@@ -29,6 +29,11 @@
 //     line per turn, then SB_ENDSCROLL). GetClientRect (the bar excluded), ScrollWindowEx
 //     with SW_SCROLLCHILDREN (moves every control), UpdateWindow (repaints at once)
 //   - CenterWindow, IsForeground (active, with no other modal window or popup menu open)
+//   - as a desktop expects (dialog_desktop.cpp): Tab walks the controls row by row, from
+//     the top and each row from the left, whatever their order in the layout; a layout
+//     larger than the screen's free area is drawn in a smaller font until it fits, or,
+//     with its own scroll bar, is cut to the screen; the main window reads as a window,
+//     not a dialog, to assistive technology
 // Does not offer: a horizontal scroll bar, scrolling of pixels without the children,
 // scroll or clip rectangles, window messages other than those above, or notifications
 // reflected back to the control that sent them. The window icon is Qt's own setWindowIcon.
@@ -218,6 +223,10 @@ class CDialog : public QDialog {
   void CreateScrollBar();
   void OnScrollBarAction(int nSBCode, int nTrackPos);
   QFont TemplateFont() const;
+  void ChainTabByRows();
+  QSize RoomOnScreen() const;
+  QSize FitToScreen(QSize* pBaseUnits);
+  void ReadAsWindowWhenMain();
 
   const DialogTemplate& m_template;
   bool m_bCreated = false;

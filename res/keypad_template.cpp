@@ -1,5 +1,6 @@
 // Template 102 as data: the expression field, the result line, a keypad of four rows of
-// six keys on a pitch of 20 x 17 units, and a bottom row of Save, Load and Symbol.
+// six keys on a pitch of 20 x 17 units, and a bottom row of Save, Load and Symbol. The field
+// and the result line end where the keypad does.
 #include "res/keypad_template.h"
 
 #include <array>
@@ -11,9 +12,9 @@ namespace {
 constexpr std::uint32_t KEY = 0x50010000;  // child, visible, tab stop, plain push button
 
 constexpr std::array<ControlTemplate, 29> CONTROLS{{
-    {IDC_EXPRESSION, ControlKind::Edit, u"", 0x50010004, 10, 7, 118, 30},
+    {IDC_EXPRESSION, ControlKind::Edit, u"", 0x50010004, 10, 7, 119, 30},
     {IDC_KEY_SAVE, ControlKind::Button, u"Save", KEY, 9, 135, 29, 14},
-    {IDC_RESULT, ControlKind::Static, u"", 0x50020000 | SS_ENDELLIPSIS, 10, 37, 118, 13},
+    {IDC_RESULT, ControlKind::Static, u"", 0x50020000 | SS_ENDELLIPSIS, 10, 37, 119, 13},
     {IDC_KEY_1, ControlKind::Button, u"1", KEY, 10, 61, 19, 16},
     {IDC_KEY_2, ControlKind::Button, u"2", KEY, 30, 61, 19, 16},
     {IDC_KEY_3, ControlKind::Button, u"3", KEY, 50, 61, 19, 16},

@@ -31,6 +31,17 @@ class HelpDlgTest : public KeypadTest {
     dlg.GetScrollInfo(SB_VERT, &info, SIF_ALL);
     return info.nPos;
   }
+  // The last position the bar offers.
+  static int Last(CHelpDlg& dlg) {
+    SCROLLINFO info;
+    dlg.GetScrollInfo(SB_VERT, &info, SIF_ALL);
+    return info.nMax - static_cast<int>(info.nPage) + 1;
+  }
+  static CRect Client(CHelpDlg& dlg) {
+    CRect rect;
+    dlg.GetClientRect(&rect);
+    return rect;
+  }
   static void PressKey(CHelpDlg& dlg, Qt::Key key) { QTest::keyClick(&dlg, key); }
   // A notch of the wheel over the text. The toolkit passes only the window system's own
   // wheel events on from the text to the dialog, so the dialog gets it here directly.
@@ -69,45 +80,93 @@ TEST_F(HelpDlgTest, MissingHelpFileIsToldAndNoViewerOpens) {
   EXPECT_FALSE(AnyFlagSet());
 }
 
-TEST_F(HelpDlgTest, ScrollCodesMoveTheTextInWholeStepsWithinTheRange) {
-  WriteHelp(kMark + Utf16Le(u"Help"));
+// A help text of many short lines, taller than any window.
+std::string LongHelp() {
+  std::u16string strText;
+  for (int i = 0; i < 120; ++i) strText += u"line\r\n";
+  return kMark + Utf16Le(strText + u"the end");
+}
+
+TEST_F(HelpDlgTest, ScrollCodesMoveTheTextInWholeStepsUpToItsEnd) {
+  WriteHelp(LongHelp());
   WithViewer([](CHelpDlg& dlg) {
-    const int nTop = Text(dlg)->y();
+    const int nLast = Last(dlg);
+    const int nPage = Client(dlg).Height() / HELP_LINE_HEIGHT;
+    ASSERT_GT(nLast, nPage + 3);
+    const auto ExpectAt = [&](int nPos) {
+      EXPECT_EQ(Position(dlg), nPos);
+      EXPECT_EQ(Text(dlg)->y(), -nPos * HELP_LINE_HEIGHT);
+    };
     // Line up at the top changes nothing.
     dlg.OnVScroll(SB_LINEUP, 0, nullptr);
-    EXPECT_EQ(Position(dlg), 0);
-    EXPECT_EQ(Text(dlg)->y(), nTop);
-
-    // Page down from 10 ends at 16: the text moves up by 6 steps.
-    for (int i = 0; i < 10; ++i) dlg.OnVScroll(SB_LINEDOWN, 0, nullptr);
-    EXPECT_EQ(Position(dlg), 10);
-    EXPECT_EQ(Text(dlg)->y(), nTop - 10 * HELP_LINE_HEIGHT);
+    ExpectAt(0);
+    for (int i = 0; i < 3; ++i) dlg.OnVScroll(SB_LINEDOWN, 0, nullptr);
+    ExpectAt(3);
     dlg.OnVScroll(SB_PAGEDOWN, 0, nullptr);
-    EXPECT_EQ(Position(dlg), HELP_SCROLL_MAX);
-    EXPECT_EQ(Text(dlg)->y(), nTop - HELP_SCROLL_MAX * HELP_LINE_HEIGHT);
+    ExpectAt(3 + nPage);
 
-    // Line down at 16, the end of a scroll and a thumb released change nothing.
-    for (const int nCode : {SB_LINEDOWN, SB_ENDSCROLL, SB_THUMBPOSITION}) {
-      dlg.OnVScroll(nCode, 0, nullptr);
-      EXPECT_EQ(Position(dlg), HELP_SCROLL_MAX) << nCode;
-      EXPECT_EQ(Text(dlg)->y(), nTop - 320) << nCode;
-    }
-    // Top, then bottom: 320 pixels each way.
-    dlg.OnVScroll(SB_TOP, 0, nullptr);
-    EXPECT_EQ(Text(dlg)->y(), nTop);
+    // The bottom shows the text's end, less than a step above the window's foot.
     dlg.OnVScroll(SB_BOTTOM, 0, nullptr);
-    EXPECT_EQ(Position(dlg), HELP_SCROLL_MAX);
-    EXPECT_EQ(Text(dlg)->y(), nTop - 320);
+    ExpectAt(nLast);
+    const int nEnd = Text(dlg)->geometry().bottom() + 1;
+    EXPECT_LE(nEnd, Client(dlg).bottom);
+    EXPECT_GT(nEnd, Client(dlg).bottom - HELP_LINE_HEIGHT);
+    // Line down and page down at the end, the end of a scroll and a thumb released change
+    // nothing.
+    for (const int nCode : {SB_LINEDOWN, SB_PAGEDOWN, SB_ENDSCROLL, SB_THUMBPOSITION}) {
+      dlg.OnVScroll(nCode, 0, nullptr);
+      ExpectAt(nLast);
+    }
+    dlg.OnVScroll(SB_TOP, 0, nullptr);
+    ExpectAt(0);
+  });
+}
+
+// A text the window shows whole offers nothing to scroll: no blank window below it.
+TEST_F(HelpDlgTest, ATextThatFitsDoesNotScroll) {
+  WriteHelp(kMark + Utf16Le(u"Help"));
+  WithViewer([](CHelpDlg& dlg) {
+    EXPECT_EQ(Last(dlg), 0);
+    for (const int nCode : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM}) {
+      dlg.OnVScroll(nCode, 0, nullptr);
+      EXPECT_EQ(Position(dlg), 0) << nCode;
+      EXPECT_EQ(Text(dlg)->y(), 0) << nCode;
+    }
+    // Kept off the window's edges.
+    EXPECT_GT(Text(dlg)->contentsRect().left(), 0);
+    EXPECT_GT(Text(dlg)->contentsRect().top(), 0);
+  });
+}
+
+// A narrower, lower window wraps the text to its width and scrolls further; the end is
+// still reached, and a position past the new end is brought back to it.
+TEST_F(HelpDlgTest, AResizedViewerWrapsTheTextAndStillReachesItsEnd) {
+  std::u16string strText;
+  for (int i = 0; i < 30; ++i) strText += u"words that wrap in a narrow window ";
+  WriteHelp(kMark + Utf16Le(strText + u"the end"));
+  WithViewer([](CHelpDlg& dlg) {
+    const QSize sizeOpened = dlg.size();
+    const int nLastOpened = Last(dlg);
+    dlg.resize(sizeOpened.width() * 2 / 3, sizeOpened.height() / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.size() != sizeOpened; }));
+    EXPECT_EQ(Text(dlg)->width(), Client(dlg).Width());
+    EXPECT_GT(Last(dlg), nLastOpened);
+    dlg.OnVScroll(SB_BOTTOM, 0, nullptr);
+    EXPECT_LE(Text(dlg)->geometry().bottom() + 1, Client(dlg).bottom);
+
+    dlg.resize(sizeOpened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.size() == sizeOpened; }));
+    EXPECT_EQ(Position(dlg), nLastOpened);
+    EXPECT_EQ(Text(dlg)->y(), -nLastOpened * HELP_LINE_HEIGHT);
   });
 }
 
 TEST_F(HelpDlgTest, KeysAndTheWheelScrollAsOnADesktop) {
-  WriteHelp(kMark + Utf16Le(u"Help"));
+  WriteHelp(LongHelp());
   WithViewer([](CHelpDlg& dlg) {
-    const int nTop = Text(dlg)->y();
     const auto ExpectAt = [&](int nPos) {
       EXPECT_EQ(Position(dlg), nPos);
-      EXPECT_EQ(Text(dlg)->y(), nTop - nPos * HELP_LINE_HEIGHT);
+      EXPECT_EQ(Text(dlg)->y(), -nPos * HELP_LINE_HEIGHT);
     };
     PressKey(dlg, Qt::Key_Down);
     PressKey(dlg, Qt::Key_Down);
@@ -115,14 +174,11 @@ TEST_F(HelpDlgTest, KeysAndTheWheelScrollAsOnADesktop) {
     PressKey(dlg, Qt::Key_Up);
     ExpectAt(1);
     PressKey(dlg, Qt::Key_End);
-    ExpectAt(HELP_SCROLL_MAX);
+    ExpectAt(Last(dlg));
     PressKey(dlg, Qt::Key_Home);
     ExpectAt(0);
     PressKey(dlg, Qt::Key_PageDown);
-    CRect rect;
-    dlg.GetClientRect(&rect);
-    const int nPage = std::min(rect.Height() / HELP_LINE_HEIGHT, HELP_SCROLL_MAX);
-    ExpectAt(nPage);
+    ExpectAt(Client(dlg).Height() / HELP_LINE_HEIGHT);
     PressKey(dlg, Qt::Key_PageUp);
     ExpectAt(0);
 

@@ -99,20 +99,37 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
   EXPECT_EQ(m_dlg.size(), sizeDesigned);
 }
 
-// However the window is stretched, the longest captions stay within their keys.
+// However the window is stretched, every caption keeps a character's room on each side, and
+// the field and the result line end where the keypad does.
 TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
   const QSize sizeDesigned = m_dlg.size();
-  for (const QSize size :
-       {sizeDesigned, QSize(sizeDesigned.width(), sizeDesigned.height() * 3),
-        QSize(sizeDesigned.width() * 3, sizeDesigned.height()), sizeDesigned * 2}) {
+  for (const QSize size : {sizeDesigned, QSize(sizeDesigned.width(), sizeDesigned.height() * 3),
+                           QSize(sizeDesigned.width() * 3, sizeDesigned.height()), sizeDesigned * 2,
+                           QSize(900, 500)}) {
     m_dlg.resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
-    for (const int nId : {IDC_KEY_SAVE, IDC_KEY_LOAD, IDC_KEY_SYMBOL}) {
-      QPushButton* pKey = Key(nId);
-      EXPECT_LE(QFontMetrics(pKey->font()).horizontalAdvance(pKey->text()), pKey->width())
-          << pKey->text().toStdString() << " in " << size.width() << " x " << size.height();
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+      QPushButton* pKey = Key(key.nId);
+      const QFontMetrics metrics(pKey->font());
+      EXPECT_LE(metrics.horizontalAdvance(pKey->text()) + 2 * metrics.averageCharWidth(),
+                pKey->width())
+          << pKey->text().toStdString();
     }
+    const int nKeypadRight = Key(IDC_KEY_CLOSE)->geometry().right();
+    EXPECT_EQ(Field()->geometry().right(), nKeypadRight);
+    EXPECT_EQ(ResultLine()->geometry().right(), nKeypadRight);
   }
+}
+
+// The result's text starts as far inside its band as the expression's does in the field.
+TEST_F(KeypadTest, TheResultIsIndentedAsTheExpressionIs) {
+  SetField(QStringLiteral("12"), 0, 0);
+  m_dlg.m_strResult = QStringLiteral("12");
+  m_dlg.UpdateData(false);
+  const int nField = Field()->viewport()->mapTo(&m_dlg, Field()->cursorRect().topLeft()).x();
+  const int nResult = ResultLine()->mapTo(&m_dlg, ResultLine()->contentsRect().topLeft()).x();
+  EXPECT_NEAR(nResult, nField, 1);
 }
 
 TEST_F(KeypadTest, ClosingTheWindowEndsTheDialogUnlessTheExpressionIsTooLong) {
