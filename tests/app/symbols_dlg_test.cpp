@@ -430,7 +430,9 @@ TEST_F(SymbolsDlgTest, AValueThatNeedsParenthesesGetsAHint) {
       QTest::keyClicks(Edit(IDC_EDIT_VALUE), c.strValue.isEmpty() ? " " : c.strValue);
       if (c.strValue.isEmpty()) QTest::keyClick(Edit(IDC_EDIT_VALUE), Qt::Key_Backspace);
       EXPECT_EQ(pHint->isHidden(), c.strHint.isEmpty());
-      if (!c.strHint.isEmpty()) EXPECT_EQ(pHint->text(), c.strHint);
+      if (!c.strHint.isEmpty()) {
+        EXPECT_EQ(pHint->text(), c.strHint);
+      }
       EXPECT_EQ(pHint->accessibleName(), c.strHint);
       EXPECT_EQ(Edit(IDC_EDIT_VALUE)->accessibleDescription(), c.strHint);
     }
