@@ -131,7 +131,8 @@ bool ValuesHoldAns(std::span<const SymbolText> symbols) {
 
 // Whether a line of block may use "ans"; it may answer yes wrongly, never no.
 bool MayUseAns(std::string_view block) {
-  return ::memmem(block.data(), block.size(), "ans", 3) != nullptr;
+  // A search for the rare first letter: arithmetic holds few of them.
+  return block.find("ans") != std::string_view::npos;
 }
 
 // The expression on a line that ends with a LF: a CR before the LF is not part of it.
