@@ -6,6 +6,7 @@
 #include "evaluator/grammar.h"
 #include "evaluator/letter.h"
 #include "evaluator/rewriting.h"
+#include "evaluator/trace_line.h"
 
 namespace {
 
@@ -20,21 +21,7 @@ std::string Quoted(std::u16string_view units) {
     if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF)
       code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xC0 | (code >> 6));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      text += static_cast<char>(0xE0 | (code >> 12));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | (code >> 18));
-      text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    AppendUtf8Code(code, text);
   }
   return text + "'";
 }
