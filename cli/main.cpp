@@ -6,6 +6,8 @@
 // --symbols FILE), then from --define options, in the order given; last comes "ans",
 // the previous answer of the run. With --trace, every step of the text rules goes to
 // standard error.
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -265,6 +267,30 @@ class CAnswerer {
 // Answers the lines of block, the first being line nFirstLine, in as many parts as
 // there are answerers, side by side. Each part ends at a line end. Returns the index
 // of the answerer of the last line.
+// The processors this process may run on, the one this thread runs on now last.
+std::vector<int> ProcessorsOthersFirst() {
+  std::vector<int> processors;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return processors;
+  const int nCurrent = ::sched_getcpu();
+  for (int nCpu = 0; nCpu < CPU_SETSIZE; ++nCpu)
+    if (CPU_ISSET(nCpu, &set) && nCpu != nCurrent) processors.push_back(nCpu);
+  if (nCurrent >= 0 && CPU_ISSET(nCurrent, &set)) processors.push_back(nCurrent);
+  return processors;
+}
+
+// Puts a part's thread on a processor of its own for the block. Left to itself, the
+// kernel may keep a thread that lives a few milliseconds beside its parent all along,
+// and the parts are then answered one after the other.
+void PutOnProcessor(std::thread& worker, int nCpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(nCpu, &set);
+  ::pthread_setaffinity_np(worker.native_handle(), sizeof set,
+                           &set);  // a wish: failure is no fault
+}
+
 std::size_t AnswerBlock(std::string_view block, std::size_t nFirstLine,
                         std::vector<CAnswerer>& answerers) {
   std::vector<std::thread> workers;
@@ -273,6 +299,7 @@ std::size_t AnswerBlock(std::string_view block, std::size_t nFirstLine,
   // Out of memory in a part, thrown here once every part has ended.
   std::vector<std::exception_ptr> failures(nParts);
   std::size_t nLastPart = 0;
+  std::vector<int> processors;
   for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
     nLastPart = nPart;
     std::size_t end = block.size();
@@ -291,8 +318,11 @@ std::size_t AnswerBlock(std::string_view block, std::size_t nFirstLine,
     bool bStarted = false;
     if (nPart + 1 < nParts) {
       try {
+        if (processors.empty()) processors = ProcessorsOthersFirst();
         workers.emplace_back(answer);
         bStarted = true;
+        if (processors.size() > 1)
+          PutOnProcessor(workers.back(), processors[nPart % (processors.size() - 1)]);
       } catch (const std::exception&) {
         // No thread to be had, short of memory: the part is answered here.
       }
