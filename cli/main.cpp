@@ -75,7 +75,10 @@ std::size_t CountLines(std::string_view text) {
     ++n;
   return n;
 }
-constexpr std::size_t INPUT_CHUNK = 1 << 20;
+
+// A block of this size is read and answered at once; small enough to stay in the caches
+// and to be read into pages already touched, large enough for the cores to share.
+constexpr std::size_t INPUT_CHUNK = 1 << 18;
 // A line longer than this is answered alone.
 constexpr std::size_t LONG_LINE = INPUT_CHUNK;
 // Blocks at least this large are answered by two threads.

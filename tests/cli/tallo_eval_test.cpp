@@ -116,11 +116,11 @@ class TalloEvalInput : public ::testing::Test {
   std::string m_path;
 };
 
-// Lines of 16 bytes, so that the blocks of 1 MiB read from a file end between lines: a
+// Lines of 16 bytes, so that the blocks of 256 KiB read from a file end between lines: a
 // first block whose lines chain "ans", two without "ans" (answered side by side), and one
 // whose first line takes up the last answer of those.
 TEST_F(TalloEvalInput, AnsChainsAcrossBlocks) {
-  constexpr int BLOCK_LINES = (1 << 20) / 16, TAIL = 50;
+  constexpr int BLOCK_LINES = (1 << 18) / 16, TAIL = 50;
   std::string input, expected;
   const auto add = [&](const std::string& expression, const std::string& answer) {
     input += expression + std::string(15 - expression.size(), ' ') + "\n";
@@ -313,15 +313,19 @@ TEST(TalloEval, OutOfMemoryOnALongLineIsOneLineAndStatusOne) {
 TEST(TalloEval, ShortOfMemoryTheAnswersAreWholeOrTheRunSaysSo) {
   if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
   if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
-  // Within each bound the buffers, the answers or a thread for a part of a block may
-  // not fit: either every answer comes, or those before the failure and one line.
+  // Within each bound the buffers, the answers, a thread for a part of a block or the
+  // copies of a long line may not fit: either every answer comes, or those before the
+  // failure and one line.
   std::string input, out;
   for (int n = 1; n <= 300000; ++n) {
     input += std::to_string(n) + "*2\n";
     out += std::to_string(2 * n) + "\n";
   }
+  for (int n = 0; n < 500000; ++n) input += "1+";
+  input += "1\n3*3\n";
+  out += "500001\n9\n";
   int nWhole = 0, nShort = 0;
-  for (std::size_t nMb = 6; nMb <= 24; ++nMb) {
+  for (std::size_t nMb = 5; nMb <= 24; ++nMb) {
     const CRun run = RunEvalWithin(nMb * 1000000, input);
     SCOPED_TRACE(std::to_string(nMb) + " MB");
     if (run.nStatus == 0) {
