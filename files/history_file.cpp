@@ -101,17 +101,6 @@ std::optional<std::u16string> Unescape(std::string_view field) {
   return text;
 }
 
-// The directory and the missing ones above it, each private to the user.
-std::error_code CreatePrivateDirectories(const std::filesystem::path& dir) {
-  struct stat st {};
-  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return {};
-  if (dir.has_relative_path() && dir.parent_path() != dir) {
-    if (const std::error_code error = CreatePrivateDirectories(dir.parent_path())) return error;
-  }
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
-  return {};
-}
-
 // Reads at most nMax bytes from the end of a regular file; bCut says whether it began later.
 // Anything but a regular file is refused unread: a FIFO or a device could block the start.
 std::error_code ReadTail(const std::filesystem::path& path, std::size_t nMax,
@@ -151,22 +140,10 @@ std::error_code ReadTail(const std::filesystem::path& path, std::size_t nMax,
   return error;
 }
 
-std::error_code WriteAll(int fd, const char* p, std::size_t nBytes) {
-  while (nBytes > 0) {
-    const ssize_t n = ::write(fd, p, nBytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
-    if (n == 0) return std::make_error_code(std::errc::io_error);
-    p += n;
-    nBytes -= static_cast<std::size_t>(n);
-  }
-  return {};
-}
-
 // ReplaceFile keeps the mode of the file it replaces: a file that is not there yet is
 // first created empty and private, so that its content is never readable by others.
 std::error_code ReplacePrivateFile(const std::filesystem::path& path, const std::string& strBytes) {
-  if (const std::error_code error = CreatePrivateDirectories(path.parent_path())) return error;
+  if (const std::error_code error = CreateDirectories(path.parent_path())) return error;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PRIVATE_FILE);
   if (fd >= 0) ::close(fd);
   const auto* p = reinterpret_cast<const unsigned char*>(strBytes.data());
@@ -338,8 +315,7 @@ void CHistoryFile::Run() {
 // unfinished is ended with a tab first: with none it then has an empty result, with one it
 // has two, so it stays damaged instead of passing for a shorter result.
 std::error_code CHistoryFile::AppendLine(const std::string& strLine) {
-  if (const std::error_code error = CreatePrivateDirectories(m_historyPath.parent_path()))
-    return error;
+  if (const std::error_code error = CreateDirectories(m_historyPath.parent_path())) return error;
   const int fd =
       ::open(m_historyPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
   if (fd < 0) return LastError();

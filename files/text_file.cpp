@@ -48,18 +48,6 @@ std::error_code ReadAll(int fd, std::size_t nCapacity, std::size_t nMaxBytes,
   return {};
 }
 
-std::error_code WriteAll(int fd, const unsigned char* p, std::size_t nBytes) {
-  while (nBytes > 0) {
-    const ssize_t n = ::write(fd, p, nBytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
-    if (n == 0) return std::make_error_code(std::errc::io_error);
-    p += n;
-    nBytes -= static_cast<std::size_t>(n);
-  }
-  return {};
-}
-
 // The file that a path finally names, its symbolic links followed; empty for a loop.
 // A dangling link gives the path it points to, where the save then creates the file.
 std::filesystem::path FollowLinks(std::filesystem::path path) {
@@ -71,18 +59,6 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
     if (error) return {};
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return {};
-}
-
-// Creates the directory and the missing ones above it, each readable by the user only,
-// as a new data directory should be.
-std::error_code CreateDirectories(const std::filesystem::path& dir) {
-  struct stat st {};
-  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return {};
-  if (dir.has_relative_path() && dir.parent_path() != dir) {
-    if (const std::error_code error = CreateDirectories(dir.parent_path())) return error;
-  }
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
   return {};
 }
 
@@ -252,6 +228,29 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const u
   const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
   RemoveStaleTempFiles(syncDir);
   SyncDirectory(syncDir);
+  return {};
+}
+
+std::error_code WriteAll(int fd, const void* pData, std::size_t nBytes) {
+  const auto* p = static_cast<const unsigned char*>(pData);
+  while (nBytes > 0) {
+    const ssize_t n = ::write(fd, p, nBytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) return std::make_error_code(std::errc::io_error);
+    p += n;
+    nBytes -= static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+std::error_code CreateDirectories(const std::filesystem::path& dir) {
+  struct stat st {};
+  if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return {};
+  if (dir.has_relative_path() && dir.parent_path() != dir) {
+    if (const std::error_code error = CreateDirectories(dir.parent_path())) return error;
+  }
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
   return {};
 }
 

@@ -51,6 +51,14 @@ bool IsMissingFile(std::error_code error);
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
                             bool bCreateDirectories = false, bool bReplaceReadOnly = false);
 
+// Writes all nBytes to fd, again after a short write or an interrupt; the reason when
+// a write fails.
+std::error_code WriteAll(int fd, const void* pData, std::size_t nBytes);
+
+// Creates the directory and the missing ones above it, each private to the user (0700),
+// as a new data directory should be.
+std::error_code CreateDirectories(const std::filesystem::path& dir);
+
 // True when this process may create files in the directory.
 bool IsWritableDirectory(const std::filesystem::path& dir);
 
