@@ -11,13 +11,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -76,13 +82,14 @@ std::size_t CountLines(std::string_view text) {
   return n;
 }
 
-// A block of this size is read and answered at once; small enough to stay in the caches
-// and to be read into pages already touched, large enough for the cores to share.
-constexpr std::size_t INPUT_CHUNK = 1 << 18;
+// A block of this size is read while the block before is answered: small enough for
+// both to stay in the caches and for their two buffers to be touched only once (a
+// page's first touch is dear), large enough for the cores to share.
+constexpr std::size_t INPUT_CHUNK = 1 << 16;
 // A line longer than this is answered alone.
-constexpr std::size_t LONG_LINE = INPUT_CHUNK;
-// Blocks at least this large are answered by two threads.
-constexpr std::size_t PARALLEL_BLOCK = 1 << 16;
+constexpr std::size_t LONG_LINE = 1 << 18;
+// A block is answered in pieces of about this size, each by the thread free first.
+constexpr std::size_t PIECE = 1 << 14;
 
 // Writes data whole; on failure sets bFailed and keeps the reason in errno.
 void WriteAll(int fd, std::string_view data, bool& bFailed) {
@@ -104,11 +111,6 @@ void Complain(std::string_view message) {
   line += '\n';
   bool bIgnored = false;
   WriteAll(STDERR_FILENO, line, bIgnored);
-}
-
-std::string Decimal(std::size_t value) {
-  char buffer[24];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 // Writes standard output whole, remembering the first failure.
@@ -146,6 +148,40 @@ std::string_view LineText(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
+
+// An expression that was not valid UTF-8: the nth of its kind ("line", "expression").
+struct SBadItem {
+  std::string_view kind;
+  std::size_t n;
+};
+
+// Tells standard error of each bad item, its number raised by nOffset.
+void WriteMessages(std::span<const SBadItem> items, std::size_t nOffset) {
+  for (const auto& item : items) {
+    // Made without taking memory: it may be told when memory has run out.
+    char message[96];
+    const int nLength =
+        std::snprintf(message, sizeof message, "tallo-eval: %.*s %zu: not valid UTF-8\n",
+                      static_cast<int>(item.kind.size()), item.kind.data(), item.n + nOffset);
+    bool bIgnored = false;
+    WriteAll(
+        STDERR_FILENO,
+        std::string_view(message, std::min(sizeof message - 1, static_cast<std::size_t>(nLength))),
+        bIgnored);
+  }
+}
+
+// Whole lines of a block, answered by one thread, and what they gave.
+struct SPiece {
+  std::string_view lines;
+  std::string strOut;
+  std::vector<SBadItem> badItems;
+  std::size_t nLines = 0;
+  // The answer of the last line.
+  std::u16string strLast;
+  // Out of memory while answering it.
+  std::exception_ptr failure;
+};
 
 // Answers expressions into a block of result lines. Each thread has its own.
 class CAnswerer {
@@ -193,11 +229,7 @@ class CAnswerer {
   // Answers the expression taken, as Answer does.
   void AnswerTaken(std::string_view kind, std::size_t n) {
     if (!m_bTakenValid) {
-      m_strMessages += "tallo-eval: ";
-      m_strMessages += kind;
-      m_strMessages += ' ';
-      m_strMessages += Decimal(n);
-      m_strMessages += ": not valid UTF-8\n";
+      m_badItems.push_back({kind, n});
       m_bBadInput = true;
       m_strResult.assign(RESULT_ERROR);
     } else {
@@ -209,16 +241,33 @@ class CAnswerer {
   }
 
   // Answers each line of block, which ends with a LF; the first is line nFirstLine.
-  // A CR before the LF is not part of the expression.
-  void AnswerLines(std::string_view block, std::size_t nFirstLine) {
+  // A CR before the LF is not part of the expression. Returns the count of lines.
+  std::size_t AnswerLines(std::string_view block, std::size_t nFirstLine) {
+    std::size_t nLine = nFirstLine;
     for (auto lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
-      Answer(LineText(block.substr(0, lf + 1)), "line", nFirstLine++);
+      Answer(LineText(block.substr(0, lf + 1)), "line", nLine++);
       block.remove_prefix(lf + 1);
     }
+    return nLine - nFirstLine;
+  }
+
+  // Answers the lines of a piece into the piece: its answers, its lines that were
+  // not valid UTF-8 (counted from 0) and its count of lines.
+  void AnswerPiece(SPiece& piece) {
+    m_strOut.swap(piece.strOut);
+    m_badItems.swap(piece.badItems);
+    m_strOut.clear();
+    m_badItems.clear();
+    piece.nLines = AnswerLines(piece.lines, 0);
+    m_strOut.swap(piece.strOut);
+    m_badItems.swap(piece.badItems);
+    piece.strLast = m_strResult;
   }
 
   // Hands the answers so far to the output and the messages to standard error.
   void Emit(COutput& output) {
+    WriteMessages(m_badItems, 0);
+    m_badItems.clear();
     if (!m_strMessages.empty()) {
       bool bIgnored = false;
       WriteAll(STDERR_FILENO, m_strMessages, bIgnored);
@@ -263,153 +312,279 @@ class CAnswerer {
   std::u16string m_strAns;
   std::u16string m_strExpression, m_strResult;
   std::string m_strOut, m_strMessages;
+  std::vector<SBadItem> m_badItems;
   bool m_bTakenValid = false;
   bool m_bBadInput = false;
 };
 
-// Answers the lines of block, the first being line nFirstLine, in as many parts as
-// there are answerers, side by side. Each part ends at a line end. Returns the index
-// of the answerer of the last line.
-// The processors this process may run on, the one this thread runs on now last.
-std::vector<int> ProcessorsOthersFirst() {
-  std::vector<int> processors;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (::sched_getaffinity(0, sizeof set, &set) != 0) return processors;
-  const int nCurrent = ::sched_getcpu();
-  for (int nCpu = 0; nCpu < CPU_SETSIZE; ++nCpu)
-    if (CPU_ISSET(nCpu, &set) && nCpu != nCurrent) processors.push_back(nCpu);
-  if (nCurrent >= 0 && CPU_ISSET(nCurrent, &set)) processors.push_back(nCurrent);
-  return processors;
-}
-
-// Puts a part's thread on a processor of its own for the block. Left to itself, the
-// kernel may keep a thread that lives a few milliseconds beside its parent all along,
-// and the parts are then answered one after the other.
-void PutOnProcessor(std::thread& worker, int nCpu) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(nCpu, &set);
-  ::pthread_setaffinity_np(worker.native_handle(), sizeof set,
-                           &set);  // a wish: failure is no fault
-}
-
-std::size_t AnswerBlock(std::string_view block, std::size_t nFirstLine,
-                        std::vector<CAnswerer>& answerers) {
-  std::vector<std::thread> workers;
-  const std::size_t nParts = block.size() < PARALLEL_BLOCK ? 1 : answerers.size();
-  workers.reserve(nParts);
-  // Out of memory in a part, thrown here once every part has ended.
-  std::vector<std::exception_ptr> failures(nParts);
-  std::size_t nLastPart = 0;
-  std::vector<int> processors;
-  for (std::size_t nPart = 0; nPart < nParts && !block.empty(); ++nPart) {
-    nLastPart = nPart;
-    std::size_t end = block.size();
-    if (nPart + 1 < nParts) {
-      end = block.find('\n', block.size() / (nParts - nPart)) + 1;
-      if (end == 0) end = block.size();
-    }
-    const std::string_view part = block.substr(0, end);
-    auto answer = [&answerer = answerers[nPart], &failure = failures[nPart], part, nFirstLine] {
+// Threads that answer the pieces of a block beside the main thread. Each thread takes
+// the next piece no one has taken yet, so that one slowed down (by the pages it
+// touches first, or by the system) leaves more pieces to the others.
+class CCrew {
+ public:
+  // Starts a thread for each answerer; one that cannot be started is left out.
+  explicit CCrew(std::span<CAnswerer> answerers) {
+    for (auto& answerer : answerers) {
       try {
-        answerer.AnswerLines(part, nFirstLine);
-      } catch (const std::bad_alloc&) {
-        failure = std::current_exception();
-      }
-    };
-    bool bStarted = false;
-    if (nPart + 1 < nParts) {
-      try {
-        if (processors.empty()) processors = ProcessorsOthersFirst();
-        workers.emplace_back(answer);
-        bStarted = true;
-        if (processors.size() > 1)
-          PutOnProcessor(workers.back(), processors[nPart % (processors.size() - 1)]);
+        m_threads.emplace_back([this, &answerer] { Serve(answerer); });
       } catch (const std::exception&) {
-        // No thread to be had, short of memory: the part is answered here.
+        break;
       }
     }
-    if (!bStarted) answer();
-    nFirstLine += CountLines(part);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+      for (int nCpu = 0; nCpu < CPU_SETSIZE; ++nCpu)
+        if (CPU_ISSET(nCpu, &set)) m_processors.push_back(nCpu);
+    Place();
+  }
+  ~CCrew() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_bStop = true;
+      // Ends the threads' spinning too.
+      m_nRound.fetch_add(1, std::memory_order_release);
+    }
+    m_cvWork.notify_all();
+    for (auto& thread : m_threads) thread.join();
+  }
+  CCrew(const CCrew&) = delete;
+  CCrew& operator=(const CCrew&) = delete;
+
+  // Hands out the pieces; the threads start on them at once.
+  void Start(std::span<SPiece> pieces) {
+    Place();
+    {
+      const std::lock_guard lock(m_mutex);
+      m_pieces = pieces;
+      const unsigned nRound = m_nRound.load(std::memory_order_relaxed) + 1;
+      m_nNext.store(std::uint64_t{nRound} << 32, std::memory_order_relaxed);
+      m_nRound.store(nRound, std::memory_order_release);
+    }
+    m_cvWork.notify_all();
+  }
+
+  // Answers pieces with answerer until none is left, then waits until all are answered.
+  void Finish(CAnswerer& answerer) {
+    TakePieces(m_nRound.load(std::memory_order_relaxed), m_pieces, answerer);
+    std::unique_lock lock(m_mutex);
+    m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
+  }
+
+ private:
+  void Serve(CAnswerer& answerer) {
+    unsigned nSeen = 0;
+    for (;;) {
+      AwaitRound(nSeen);
+      std::unique_lock lock(m_mutex);
+      m_cvWork.wait(lock,
+                    [&] { return m_bStop || m_nRound.load(std::memory_order_relaxed) != nSeen; });
+      if (m_bStop) return;
+      nSeen = m_nRound.load(std::memory_order_relaxed);
+      const std::span<SPiece> pieces = m_pieces;
+      ++m_nBusy;
+      lock.unlock();
+      TakePieces(nSeen, pieces, answerer);
+      lock.lock();
+      if (--m_nBusy == 0) m_cvDone.notify_all();
+    }
+  }
+
+  // Waits a little for the next round without sleeping: it mostly comes within a
+  // piece's time, and a processor put to sleep is slow to wake.
+  void AwaitRound(unsigned nSeen) const {
+    const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
+    while (m_nRound.load(std::memory_order_acquire) == nSeen) {
+      for (int i = 0; i < 64; ++i) Pause();
+      if (std::chrono::steady_clock::now() > until) return;
+    }
+  }
+
+  // Puts each thread on a processor other than the main thread's. Left to itself, the
+  // kernel may keep a new thread beside the one that made it, and the pieces are then
+  // answered one after the other. Done again when the main thread has moved.
+  void Place() {
+    const int nMain = ::sched_getcpu();
+    if (nMain == m_nMainProcessor || m_processors.size() < 2) return;
+    m_nMainProcessor = nMain;
+    std::vector<int> others;
+    std::copy_if(m_processors.begin(), m_processors.end(), std::back_inserter(others),
+                 [nMain](int nCpu) { return nCpu != nMain; });
+    for (std::size_t i = 0; i < m_threads.size(); ++i) {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      CPU_SET(others[i % others.size()], &set);
+      // A wish: failure is no fault.
+      ::pthread_setaffinity_np(m_threads[i].native_handle(), sizeof set, &set);
+    }
+  }
+
+  static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+
+  // Answers the pieces of round nRound not yet taken. A thread that comes late to
+  // a round takes nothing of the next: the round is part of the count it takes from.
+  void TakePieces(unsigned nRound, std::span<SPiece> pieces, CAnswerer& answerer) {
+    for (;;) {
+      std::uint64_t next = m_nNext.load(std::memory_order_relaxed);
+      do {
+        if (next >> 32 != nRound || (next & 0xffffffff) >= pieces.size()) return;
+      } while (!m_nNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed));
+      SPiece& piece = pieces[next & 0xffffffff];
+      try {
+        answerer.AnswerPiece(piece);
+      } catch (const std::bad_alloc&) {
+        piece.failure = std::current_exception();
+      }
+    }
+  }
+
+  static constexpr std::chrono::microseconds SPIN_TIME{200};
+  std::mutex m_mutex;
+  std::condition_variable m_cvWork, m_cvDone;
+  std::span<SPiece> m_pieces;
+  // The round in the high half, the next piece to take in the low one.
+  std::atomic<std::uint64_t> m_nNext{0};
+  std::atomic<unsigned> m_nRound{0};
+  std::size_t m_nBusy = 0;
+  bool m_bStop = false;
+  std::vector<std::thread> m_threads;
+  // The processors this process may run on, and the one the main thread was on when
+  // the threads were last placed.
+  std::vector<int> m_processors;
+  int m_nMainProcessor = -1;
+};
+
+// Cuts block into pieces of about PIECE bytes, each ending at a line end.
+void CutIntoPieces(std::string_view block, std::vector<SPiece>& pieces) {
+  std::size_t n = 0;
+  while (!block.empty()) {
+    std::size_t end = block.size();
+    if (end > PIECE) end = block.find('\n', PIECE) + 1;
+    if (end == 0) end = block.size();
+    if (n == pieces.size()) pieces.emplace_back();
+    pieces[n].failure = nullptr;
+    pieces[n++].lines = block.substr(0, end);
     block.remove_prefix(end);
   }
-  for (auto& worker : workers) worker.join();
-  for (const auto& failure : failures)
-    if (failure) std::rethrow_exception(failure);
-  return nLastPart;
+  pieces.resize(n);
 }
 
 // Standard input, gathered into blocks of whole lines. Each byte is searched for a
 // line end once, when it is read: a pipe hands over a few KiB a read, and a long
-// line costs through a pipe what it costs from a file.
+// line costs through a pipe what it costs from a file. There are two buffers: the
+// next block is read into one while the lines of the other are answered.
 class CInput {
  public:
   CInput() {
-    if (!Resize(2 * INPUT_CHUNK)) throw std::bad_alloc();
+    for (auto& buffer : m_buffers)
+      if (!buffer.Resize(BASE_CAPACITY)) throw std::bad_alloc();
   }
-  ~CInput() { std::free(m_pData); }
   CInput(const CInput&) = delete;
   CInput& operator=(const CInput&) = delete;
 
-  // Reads until whole lines are at hand, at least INPUT_CHUNK bytes of input unless
-  // bOneByOne (a person typing gets each answer at once). A last line without a line
-  // end is a line all the same. False when the input has ended and all is consumed.
-  bool Gather(bool bOneByOne) {
-    while (!m_bEnd && (m_nLinesEnd == 0 || (!bOneByOne && m_nSize < INPUT_CHUNK))) {
+  // Reads until whole lines are at hand, and at least nWant bytes of input unless the
+  // input ends first. A last line without a line end is a line all the same. False
+  // when the input has ended and all is consumed.
+  bool Gather(std::size_t nWant) {
+    SBuffer& buffer = m_buffers[m_nCurrent];
+    while (!m_bEnd && (buffer.nLinesEnd == 0 || buffer.nSize < nWant)) {
       // Room for a whole chunk and the line end a last line may need.
-      if (m_nCapacity - m_nSize <= INPUT_CHUNK && !Resize(2 * m_nCapacity)) throw std::bad_alloc();
-      ssize_t n;
-      do {
-        n = ::read(STDIN_FILENO, m_pData + m_nSize, INPUT_CHUNK);
-      } while (n < 0 && errno == EINTR);
-      // A failed read ends the input too; what was read before it is still answered.
-      if (n <= 0) {
-        if (n < 0) m_nReadError = errno;
-        m_bEnd = true;
-        break;
-      }
-      if (const void* lf = ::memrchr(m_pData + m_nSize, '\n', static_cast<std::size_t>(n)))
-        m_nLinesEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - m_pData) + 1;
-      m_nSize += static_cast<std::size_t>(n);
+      if (buffer.nCapacity - buffer.nSize <= INPUT_CHUNK && !buffer.Resize(2 * buffer.nCapacity))
+        throw std::bad_alloc();
+      ReadOnce(buffer,
+               buffer.nSize < nWant ? std::min(nWant - buffer.nSize, INPUT_CHUNK) : INPUT_CHUNK);
     }
-    if (m_bEnd && m_nSize > m_nLinesEnd) {
-      m_pData[m_nSize++] = '\n';
-      m_nLinesEnd = m_nSize;
+    if (m_bEnd && buffer.nSize > buffer.nLinesEnd) {
+      buffer.pData[buffer.nSize++] = '\n';
+      buffer.nLinesEnd = buffer.nSize;
     }
-    return m_nLinesEnd > 0;
+    return buffer.nLinesEnd > 0;
   }
 
   // The whole lines gathered, each ending with a LF.
-  std::string_view Lines() const { return {m_pData, m_nLinesEnd}; }
+  std::string_view Lines() const {
+    const SBuffer& buffer = m_buffers[m_nCurrent];
+    return {buffer.pData, buffer.nLinesEnd};
+  }
 
   // Lets go of the first n bytes of Lines().
   void Consume(std::size_t n) {
-    m_nSize -= n;
-    m_nLinesEnd -= n;
-    std::memmove(m_pData, m_pData + n, m_nSize);
+    SBuffer& buffer = m_buffers[m_nCurrent];
+    buffer.nSize -= n;
+    buffer.nLinesEnd -= n;
+    std::memmove(buffer.pData, buffer.pData + n, buffer.nSize);
     // After a long line, its memory goes back.
-    if (m_nCapacity > 2 * INPUT_CHUNK && m_nSize <= INPUT_CHUNK) Resize(2 * INPUT_CHUNK);
+    if (buffer.nCapacity > BASE_CAPACITY && buffer.nSize <= INPUT_CHUNK)
+      buffer.Resize(BASE_CAPACITY);
+  }
+
+  // Lets go of all of Lines(), which stay where they are until the next call: the
+  // next block is gathered into the other buffer, starting with the bytes read
+  // after them.
+  void ConsumeLater() {
+    SBuffer& from = m_buffers[m_nCurrent];
+    m_nCurrent = 1 - m_nCurrent;
+    SBuffer& to = m_buffers[m_nCurrent];
+    const std::size_t nRest = from.nSize - from.nLinesEnd;
+    if (to.nCapacity < nRest + INPUT_CHUNK + 1 && !to.Resize(nRest + INPUT_CHUNK + 1))
+      throw std::bad_alloc();
+    std::memcpy(to.pData, from.pData + from.nLinesEnd, nRest);
+    to.nSize = nRest;
+    to.nLinesEnd = 0;
+    from.nSize = from.nLinesEnd = 0;
   }
 
   // The reason a read failed, or 0.
   int ReadError() const { return m_nReadError; }
 
  private:
-  // Not std::string: its resize would clear every chunk before the read fills it;
-  // realloc moves a large block without copying it.
-  bool Resize(std::size_t nCapacity) {
-    void* const p = std::realloc(m_pData, nCapacity);
-    if (p == nullptr) return false;
-    m_pData = static_cast<char*>(p);
-    m_nCapacity = nCapacity;
-    return true;
+  static constexpr std::size_t BASE_CAPACITY = 2 * INPUT_CHUNK;
+
+  struct SBuffer {
+    SBuffer() = default;
+    SBuffer(const SBuffer&) = delete;
+    SBuffer& operator=(const SBuffer&) = delete;
+    ~SBuffer() { std::free(pData); }
+    // Not std::string: its resize would clear every chunk before the read fills it;
+    // realloc moves a large block without copying it.
+    bool Resize(std::size_t nNewCapacity) {
+      void* const p = std::realloc(pData, nNewCapacity);
+      if (p == nullptr) return false;
+      pData = static_cast<char*>(p);
+      nCapacity = nNewCapacity;
+      return true;
+    }
+
+    char* pData = nullptr;
+    std::size_t nCapacity = 0, nSize = 0;
+    // Just past the last line end read: the whole lines are the bytes before it.
+    std::size_t nLinesEnd = 0;
+  };
+
+  // One read of at most n bytes into buffer.
+  void ReadOnce(SBuffer& buffer, std::size_t n) {
+    ssize_t nRead;
+    do {
+      nRead = ::read(STDIN_FILENO, buffer.pData + buffer.nSize, n);
+    } while (nRead < 0 && errno == EINTR);
+    // A failed read ends the input too; what was read before it is still answered.
+    if (nRead <= 0) {
+      if (nRead < 0) m_nReadError = errno;
+      m_bEnd = true;
+      return;
+    }
+    if (const void* lf =
+            ::memrchr(buffer.pData + buffer.nSize, '\n', static_cast<std::size_t>(nRead)))
+      buffer.nLinesEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.pData) + 1;
+    buffer.nSize += static_cast<std::size_t>(nRead);
   }
 
-  char* m_pData = nullptr;
-  std::size_t m_nCapacity = 0, m_nSize = 0;
-  // Just past the last line end read: the whole lines are the bytes before it.
-  std::size_t m_nLinesEnd = 0;
+  SBuffer m_buffers[2];
+  std::size_t m_nCurrent = 0;
   bool m_bEnd = false;
   int m_nReadError = 0;
 };
@@ -438,46 +613,98 @@ void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& ans
 }
 
 // Reads standard input to its end and answers every line. A file or a pipe is read
-// in large blocks whose parts are answered side by side, one per core. A trace keeps
-// one line's steps before the next line's, so it answers line by line, and so does a
-// block in which some line may use "ans", each line's answer handed to the next. True
-// when some line was not valid UTF-8; nReadError receives the reason a read failed, or 0.
+// in large blocks, each answered in pieces side by side, one thread per core, while
+// the main thread writes the answers of the block before and reads the block after.
+// A trace keeps one line's steps before the next line's, so it answers line by line,
+// and so does a block in which some line may use "ans", each line's answer handed to
+// the next. True when some line was not valid UTF-8; nReadError receives the reason a
+// read failed, or 0.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
                          int& nReadError) {
   const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
   const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
   CAnswerer& front = answerers.front();
-  // The answerer that holds the answer of the last line so far.
-  const CAnswerer* pLast = &front;
-  const bool bAnsEverywhere = ValuesHoldAns(symbols);
   CInput input;
+  // The pieces of the block being answered, and those of the block before, answered
+  // but the first nUnwritten not yet written, the first of their lines nWrittenLine.
+  std::vector<SPiece> pieces, written;
+  std::size_t nUnwritten = 0, nWrittenLine = 0;
+  // The crew goes before what it works on.
+  std::optional<CCrew> crew;
+  if (answerers.size() > 1) crew.emplace(std::span(answerers).subspan(1));
+  // The answer of the last line so far, for a block that chains "ans".
+  std::u16string strLast;
+  // Out of memory in a piece is thrown once the answers before it are written; none
+  // after them is written then.
+  bool bLost = false;
+  const auto writeAnswered = [&] {
+    const std::span<const SPiece> unwritten(written.data(), bLost ? 0 : nUnwritten);
+    nUnwritten = 0;
+    for (const auto& piece : unwritten) {
+      if (piece.failure) {
+        bLost = true;
+        std::rethrow_exception(piece.failure);
+      }
+      WriteMessages(piece.badItems, nWrittenLine);
+      output.Write(piece.strOut);
+      nWrittenLine += piece.nLines;
+      strLast = piece.strLast;
+    }
+  };
+  const bool bAnsEverywhere = ValuesHoldAns(symbols);
   std::size_t nLine = 1;
   // Output that cannot be written ends the reading, as it does for cat: endless
   // input would otherwise be answered into nothing forever.
-  while (output.Error() == 0 && input.Gather(bOneByOne)) {
-    const std::string_view block = input.Lines();
-    const std::string_view first = block.substr(0, block.find('\n') + 1);
-    const bool bChained = bTrace || bAnsEverywhere || MayUseAns(block);
-    front.SetChained(bChained);
-    if (bChained || first.size() > LONG_LINE) {
-      front.SetPrevious(pLast->LastResult());
-      pLast = &front;
+  try {
+    for (bool bMore = input.Gather(bOneByOne ? 0 : INPUT_CHUNK); bMore && output.Error() == 0;) {
+      const std::string_view block = input.Lines();
+      const std::string_view first = block.substr(0, block.find('\n') + 1);
+      const bool bChained = bTrace || bAnsEverywhere || MayUseAns(block);
+      if (crew && !bChained && first.size() <= LONG_LINE) {
+        CutIntoPieces(block, pieces);
+        crew->Start(pieces);
+        // Meanwhile the answers of the block before are written and the block after is
+        // read. Out of memory there is thrown once this block is answered.
+        std::exception_ptr failure;
+        try {
+          writeAnswered();
+          input.ConsumeLater();
+          bMore = output.Error() == 0 && input.Gather(INPUT_CHUNK);
+        } catch (const std::bad_alloc&) {
+          failure = std::current_exception();
+        }
+        crew->Finish(front);
+        nWrittenLine = nLine;
+        for (const auto& piece : pieces) nLine += piece.nLines;
+        std::swap(pieces, written);
+        nUnwritten = written.size();
+        if (failure) std::rethrow_exception(failure);
+        continue;
+      }
+      writeAnswered();
+      front.SetChained(bChained);
+      front.SetPrevious(strLast);
+      if (first.size() > LONG_LINE) {
+        AnswerLongLine(input, first, nLine++, front, output);
+      } else {
+        if (bTrace)
+          AnswerTraced(block, nLine, front, output);
+        else
+          front.AnswerLines(block, nLine);
+        nLine += CountLines(block);
+        input.Consume(block.size());
+        front.Emit(output);
+      }
+      strLast = front.LastResult();
+      bMore = input.Gather(bOneByOne ? 0 : INPUT_CHUNK);
     }
-    if (first.size() > LONG_LINE) {
-      AnswerLongLine(input, first, nLine++, front, output);
-      continue;
-    }
-    if (bTrace)
-      AnswerTraced(block, nLine, front, output);
-    else if (bChained)
-      front.AnswerLines(block, nLine);
-    else
-      pLast = &answerers[AnswerBlock(block, nLine, answerers)];
-    nLine += CountLines(block);
-    input.Consume(block.size());
-    for (auto& answerer : answerers) answerer.Emit(output);
+  } catch (const std::bad_alloc&) {
+    // What was answered before is written all the same.
+    writeAnswered();
+    throw;
   }
+  writeAnswered();
   nReadError = input.ReadError();
   return std::any_of(answerers.begin(), answerers.end(),
                      [](const CAnswerer& answerer) { return answerer.BadInput(); });
