@@ -8,6 +8,7 @@
 // standard error.
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -323,7 +324,9 @@ class CAnswerer {
 class CCrew {
  public:
   // Starts a thread for each answerer; one that cannot be started is left out.
-  explicit CCrew(std::span<CAnswerer> answerers) {
+  // The processors are those this process may run on.
+  CCrew(std::span<CAnswerer> answerers, std::vector<int> processors)
+      : m_processors(std::move(processors)) {
     for (auto& answerer : answerers) {
       try {
         m_threads.emplace_back([this, &answerer] { Serve(answerer); });
@@ -331,11 +334,6 @@ class CCrew {
         break;
       }
     }
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-      for (int nCpu = 0; nCpu < CPU_SETSIZE; ++nCpu)
-        if (CPU_ISSET(nCpu, &set)) m_processors.push_back(nCpu);
     Place();
   }
   ~CCrew() {
@@ -458,6 +456,17 @@ class CCrew {
   int m_nMainProcessor = -1;
 };
 
+// The processors this process may run on.
+std::vector<int> AllowedProcessors() {
+  std::vector<int> processors;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int nCpu = 0; nCpu < CPU_SETSIZE; ++nCpu)
+      if (CPU_ISSET(nCpu, &set)) processors.push_back(nCpu);
+  return processors;
+}
+
 // Cuts block into pieces of about PIECE bytes, each ending at a line end.
 void CutIntoPieces(std::string_view block, std::vector<SPiece>& pieces) {
   std::size_t n = 0;
@@ -480,8 +489,10 @@ void CutIntoPieces(std::string_view block, std::vector<SPiece>& pieces) {
 class CInput {
  public:
   CInput() {
-    for (auto& buffer : m_buffers)
+    for (auto& buffer : m_buffers) {
       if (!buffer.Resize(BASE_CAPACITY)) throw std::bad_alloc();
+      buffer.MakePages(INPUT_CHUNK);
+    }
   }
   CInput(const CInput&) = delete;
   CInput& operator=(const CInput&) = delete;
@@ -559,6 +570,19 @@ class CInput {
       return true;
     }
 
+    // Makes the memory pages of the first n bytes in one call, which costs less than
+    // the fault on each page that a read into them would take one by one.
+    void MakePages(std::size_t n) const {
+#ifdef MADV_POPULATE_WRITE
+      const auto nPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+      const auto first = reinterpret_cast<std::uintptr_t>(pData) / nPage * nPage;
+      // A wish: an older kernel does without.
+      ::madvise(reinterpret_cast<void*>(first),
+                reinterpret_cast<std::uintptr_t>(pData) + std::min(n, nCapacity) - first,
+                MADV_POPULATE_WRITE);
+#endif
+    }
+
     char* pData = nullptr;
     std::size_t nCapacity = 0, nSize = 0;
     // Just past the last line end read: the whole lines are the bytes before it.
@@ -622,7 +646,8 @@ void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& ans
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
                          int& nReadError) {
   const bool bOneByOne = bTrace || ::isatty(STDIN_FILENO) == 1;
-  const std::size_t nCores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<int> processors = AllowedProcessors();
+  const std::size_t nCores = std::clamp<std::size_t>(processors.size(), 1, 16);
   std::vector<CAnswerer> answerers(bOneByOne ? 1 : nCores, CAnswerer(symbols, bTrace));
   CAnswerer& front = answerers.front();
   CInput input;
@@ -632,7 +657,7 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   std::size_t nUnwritten = 0, nWrittenLine = 0;
   // The crew goes before what it works on.
   std::optional<CCrew> crew;
-  if (answerers.size() > 1) crew.emplace(std::span(answerers).subspan(1));
+  if (answerers.size() > 1) crew.emplace(std::span(answerers).subspan(1), std::move(processors));
   // The answer of the last line so far, for a block that chains "ans".
   std::u16string strLast;
   // Out of memory in a piece is thrown once the answers before it are written; none
