@@ -9,8 +9,10 @@
 
 #include <gmpxx.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +80,33 @@ using SNumberSpan = TNumberSpan<char16_t>;
 // The run of digits from p, its value added to value (wrapping beyond 19 digits).
 template <typename Unit>
 inline const Unit* ScanDigits(const Unit* p, const Unit* end, std::uint64_t& value) {
+  if constexpr (std::is_same_v<Unit, char> && std::endian::native == std::endian::little) {
+    // Plain text goes eight bytes at a time: where a number ends is found without a
+    // branch per digit, which the processor would mispredict at the end of each one.
+    static constexpr std::uint64_t POWERS[] = {1,      10,      100,      1000,     10000,
+                                               100000, 1000000, 10000000, 100000000};
+    constexpr std::uint64_t ONES = 0x0101010101010101, HIGHS = 0x8080808080808080;
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      // Each byte less '0' is below 10 for a digit; a byte that is not a digit gets its
+      // high bit set, here or in that sum. What a borrow or carry does reaches only
+      // bytes after the first that is not a digit.
+      const std::uint64_t digits = word - '0' * ONES;
+      const std::uint64_t notDigits = (digits | (digits + (128 - 10) * ONES)) & HIGHS;
+      const int n = notDigits == 0 ? 8 : std::countr_zero(notDigits) / 8;
+      if (n == 0) return p;
+      // The first n digits as the last ones of eight (the first byte is the most
+      // significant digit), then combined pairwise: 2, 4, 8 digits a lane.
+      std::uint64_t x = digits << (8 * (8 - n));
+      x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+      x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+      x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFF;
+      value = value * POWERS[n] + x;
+      p += n;
+      if (n < 8) return p;
+    }
+  }
   for (; p < end; ++p) {
     const unsigned digit = static_cast<unsigned>(*p) - '0';
     if (digit > 9) break;
