@@ -86,11 +86,11 @@ std::size_t CountLines(std::string_view text) {
 // A block of this size is read while the block before is answered: small enough for
 // both to stay in the caches and for their two buffers to be touched only once (a
 // page's first touch is dear), large enough for the cores to share.
-constexpr std::size_t INPUT_CHUNK = 1 << 16;
+constexpr std::size_t INPUT_CHUNK = 1 << 15;
 // A line longer than this is answered alone.
 constexpr std::size_t LONG_LINE = 1 << 18;
 // A block is answered in pieces of about this size, each by the thread free first.
-constexpr std::size_t PIECE = 1 << 14;
+constexpr std::size_t PIECE = 1 << 13;
 
 // Writes data whole; on failure sets bFailed and keeps the reason in errno.
 void WriteAll(int fd, std::string_view data, bool& bFailed) {

@@ -116,11 +116,11 @@ class TalloEvalInput : public ::testing::Test {
   std::string m_path;
 };
 
-// Lines of 16 bytes, so that the blocks of 64 KiB read from a file end between lines: a
+// Lines of 16 bytes, so that the blocks of 32 KiB read from a file end between lines: a
 // first block whose lines chain "ans", two without "ans" (answered side by side), and one
 // whose first line takes up the last answer of those.
 TEST_F(TalloEvalInput, AnsChainsAcrossBlocks) {
-  constexpr int BLOCK_LINES = (1 << 16) / 16, TAIL = 50;
+  constexpr int BLOCK_LINES = (1 << 15) / 16, TAIL = 50;
   std::string input, expected;
   const auto add = [&](const std::string& expression, const std::string& answer) {
     input += expression + std::string(15 - expression.size(), ' ') + "\n";
