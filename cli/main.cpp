@@ -656,8 +656,10 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   std::vector<SPiece> pieces, written;
   std::size_t nUnwritten = 0, nWrittenLine = 0;
   // The crew goes before what it works on.
+  // Made for the first block that is more than a piece: a short input is answered
+  // before threads would have started.
   std::optional<CCrew> crew;
-  if (answerers.size() > 1) crew.emplace(std::span(answerers).subspan(1), std::move(processors));
+  bool bCrewWanted = answerers.size() > 1;
   // The answer of the last line so far, for a block that chains "ans".
   std::u16string strLast;
   // Out of memory in a piece is thrown once the answers before it are written; none
@@ -686,6 +688,10 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
       const std::string_view block = input.Lines();
       const std::string_view first = block.substr(0, block.find('\n') + 1);
       const bool bChained = bTrace || bAnsEverywhere || MayUseAns(block);
+      if (bCrewWanted && block.size() > PIECE) {
+        crew.emplace(std::span(answerers).subspan(1), std::move(processors));
+        bCrewWanted = false;
+      }
       if (crew && !bChained && first.size() <= LONG_LINE) {
         CutIntoPieces(block, pieces);
         crew->Start(pieces);
