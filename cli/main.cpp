@@ -655,9 +655,9 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
   // but the first nUnwritten not yet written, the first of their lines nWrittenLine.
   std::vector<SPiece> pieces, written;
   std::size_t nUnwritten = 0, nWrittenLine = 0;
-  // The crew goes before what it works on.
   // Made for the first block that is more than a piece: a short input is answered
-  // before threads would have started.
+  // before threads would have started. Declared after what its threads work on, so
+  // that they end before that goes.
   std::optional<CCrew> crew;
   bool bCrewWanted = answerers.size() > 1;
   // The answer of the last line so far, for a block that chains "ans".
