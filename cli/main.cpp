@@ -71,18 +71,6 @@ constexpr std::string_view USAGE =
 
 constexpr std::size_t OUTPUT_BUFFER = 1 << 16;
 
-// The number of line ends in text.
-std::size_t CountLines(std::string_view text) {
-  std::size_t n = 0;
-  const char* const end = text.data() + text.size();
-  for (const char* p = text.data();
-       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
-       nullptr;
-       ++p)
-    ++n;
-  return n;
-}
-
 // A block of this size is read while the block before is answered: small enough for
 // both to stay in the caches and for their two buffers to be touched only once (a
 // page's first touch is dear), large enough for the cores to share.
@@ -164,6 +152,7 @@ void WriteMessages(std::span<const SBadItem> items, std::size_t nOffset) {
     const int nLength =
         std::snprintf(message, sizeof message, "tallo-eval: %.*s %zu: not valid UTF-8\n",
                       static_cast<int>(item.kind.size()), item.kind.data(), item.n + nOffset);
+    if (nLength <= 0) continue;
     bool bIgnored = false;
     WriteAll(
         STDERR_FILENO,
@@ -625,15 +614,18 @@ void AnswerLongLine(CInput& input, std::string_view line, std::size_t nLine, CAn
 }
 
 // Answers the lines of block, the first being line nFirstLine, each line's trace
-// steps and then its result before the next line.
-void AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& answerer,
-                  COutput& output) {
-  for (; !block.empty() && output.Error() == 0; ++nFirstLine) {
+// steps and then its result before the next line. Returns the count of lines
+// answered; output that cannot be written ends the answering.
+std::size_t AnswerTraced(std::string_view block, std::size_t nFirstLine, CAnswerer& answerer,
+                         COutput& output) {
+  std::size_t nLine = nFirstLine;
+  for (; !block.empty() && output.Error() == 0; ++nLine) {
     const auto lf = block.find('\n');
-    answerer.AnswerLines(block.substr(0, lf + 1), nFirstLine);
+    answerer.AnswerLines(block.substr(0, lf + 1), nLine);
     answerer.Emit(output);
     block.remove_prefix(lf + 1);
   }
+  return nLine - nFirstLine;
 }
 
 // Reads standard input to its end and answers every line. A file or a pipe is read
@@ -676,8 +668,8 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
       WriteMessages(piece.badItems, nWrittenLine);
       output.Write(piece.strOut);
       nWrittenLine += piece.nLines;
-      strLast = piece.strLast;
     }
+    if (!unwritten.empty()) strLast = unwritten.back().strLast;
   };
   const bool bAnsEverywhere = ValuesHoldAns(symbols);
   std::size_t nLine = 1;
@@ -719,11 +711,8 @@ bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutp
       if (first.size() > LONG_LINE) {
         AnswerLongLine(input, first, nLine++, front, output);
       } else {
-        if (bTrace)
-          AnswerTraced(block, nLine, front, output);
-        else
-          front.AnswerLines(block, nLine);
-        nLine += CountLines(block);
+        nLine +=
+            bTrace ? AnswerTraced(block, nLine, front, output) : front.AnswerLines(block, nLine);
         input.Consume(block.size());
         front.Emit(output);
       }
