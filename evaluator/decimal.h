@@ -31,8 +31,10 @@ inline constexpr int128 LIMIT_UNITS =
     static_cast<int128>(1'000'000'000'000'000'000) * UNITS_PER_ONE;
 
 // x / 10^N and its remainder for N <= 13, without the library's general 128-bit
-// division: a shift by N, then long division by 5^N (below 2^32) in 32-bit steps,
-// each of which the compiler turns into a multiplication.
+// division: below 2^64 a division by a constant, which the compiler turns into a
+// multiplication; above, a shift by N and a multiplication by the reciprocal of 5^N,
+// rounded up so that the quotient is exact for every dividend below 2^(128 - N)
+// (Granlund and Montgomery, "Division by invariant integers using multiplication").
 template <int N>
 inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
   static_assert(N >= 1 && N <= 13);
@@ -47,15 +49,34 @@ inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
     remainder = small % DIVISOR;
     return small / DIVISOR;
   }
+  // 2^(BITS - 1) < 5^N <= 2^BITS; the reciprocal is ceil(2^(128 - N + BITS) / 5^N),
+  // below 2^128.
+  constexpr int BITS = std::bit_width(FIVES);
+  constexpr uint128 RECIPROCAL = [] {
+    uint128 quotient = 0;
+    std::uint64_t rest = 1;
+    for (int i = 0; i < 128 - N + BITS; ++i) {
+      rest <<= 1;
+      quotient <<= 1;
+      if (rest >= FIVES) {
+        rest -= FIVES;
+        quotient |= 1;
+      }
+    }
+    return quotient + (rest != 0 ? 1 : 0);
+  }();
   const uint128 shifted = x >> N;
-  uint128 quotient = 0;
-  std::uint64_t rest = 0;
-  for (int shift = 96; shift >= 0; shift -= 32) {
-    const std::uint64_t part = (rest << 32) | static_cast<std::uint32_t>(shifted >> shift);
-    quotient |= static_cast<uint128>(part / FIVES) << shift;
-    rest = part % FIVES;
-  }
-  remainder = (rest << N) | static_cast<std::uint64_t>(x & ((uint128{1} << N) - 1));
+  constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
+  const std::uint64_t s0 = LOW(shifted), s1 = LOW(shifted >> 64);
+  constexpr std::uint64_t m0 = LOW(RECIPROCAL), m1 = LOW(RECIPROCAL >> 64);
+  // The high half of the 256-bit product shifted * RECIPROCAL.
+  const uint128 p00 = static_cast<uint128>(s0) * m0, p01 = static_cast<uint128>(s0) * m1;
+  const uint128 p10 = static_cast<uint128>(s1) * m0, p11 = static_cast<uint128>(s1) * m1;
+  const uint128 middle = (p00 >> 64) + LOW(p01) + LOW(p10);
+  const uint128 high = p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+  const uint128 quotient = high >> (BITS - N);
+  // The remainder is below 10^N < 2^64: the low halves suffice.
+  remainder = LOW(x) - LOW(quotient) * (FIVES << N);
   return quotient;
 }
 

@@ -49,28 +49,49 @@ class CExpressionReader {
     const bool bSign = m_p < m_end && *m_p == '-';
     if (bSign) ++m_p;
     if (!Operand(value)) return false;
+    int nNext = NextPriority();
     // The sign negates the first product, once it is complete.
     if (bSign) {
-      if (!Climb(value, 2)) return false;
+      if (!Climb<2>(value, nNext)) return false;
       m_semantics.Negate(value);
     }
-    return Climb(value, 1);
+    return Climb<1>(value, nNext);
   }
 
-  // Applies the operators of at least priority nLowest that follow left, each as soon
-  // as nothing tighter follows its right operand.
-  bool Climb(Value& left, int nLowest) {
-    while (m_p < m_end) {
-      const Unit op = *m_p;
-      const int nPriority = Priority(op);
-      if (nPriority < nLowest || nPriority == 0) return true;
-      ++m_p;
+  // The priority of the operator at m_p; 0 for anything else and at the end.
+  int NextPriority() const { return m_p < m_end ? Priority(*m_p) : 0; }
+
+  // Applies the operators of at least priority LOWEST (> 0) that follow left, each as
+  // soon as nothing tighter follows its right operand. nNext is the priority of the
+  // operator at m_p, on entry and on return. One function for each priority, so that
+  // the tighter ones are inlined: only a parenthesis recurses.
+  template <int LOWEST>
+  bool Climb(Value& left, int& nNext) {
+    static_assert(LOWEST >= 1 && LOWEST <= MAX_PRIORITY);
+    int nPriority = nNext;
+    while (nPriority >= LOWEST) {
+      const Unit op = *m_p++;
       Value right;
       if (!Operand(right)) return false;
-      if (m_p < m_end && Priority(*m_p) > nPriority && !Climb(right, nPriority + 1)) return false;
+      int nAfter = NextPriority();
+      if constexpr (LOWEST < MAX_PRIORITY) {
+        if (nAfter > nPriority && !ClimbAbove<LOWEST>(nPriority, right, nAfter)) return false;
+      }
       m_semantics.Apply(static_cast<char16_t>(op), left, right);
+      nPriority = nAfter;
     }
+    nNext = nPriority;
     return true;
+  }
+
+  // Climbs from the priority just above nPriority (at least LOWEST): the function for
+  // it is chosen here, at compile time.
+  template <int LOWEST>
+  bool ClimbAbove(int nPriority, Value& left, int& nNext) {
+    if constexpr (LOWEST + 1 < MAX_PRIORITY) {
+      if (nPriority > LOWEST) return ClimbAbove<LOWEST + 1>(nPriority, left, nNext);
+    }
+    return Climb<LOWEST + 1>(left, nNext);
   }
 
   bool Operand(Value& value) {

@@ -10,17 +10,23 @@
 
 namespace {
 
+// Signs are taken and given without branches: which operand is negative, and which
+// result rounds up, is as hard to foresee as the data.
+
+// All ones for a negative value, else 0.
+uint128 SignMask(int128 value) { return static_cast<uint128>(value >> 127); }
+
 uint128 Magnitude(int128 value) {
-  return value < 0 ? -static_cast<uint128>(value) : static_cast<uint128>(value);
+  const uint128 mask = SignMask(value);
+  return (static_cast<uint128>(value) ^ mask) - mask;
 }
 
 // The signed count for a magnitude, rounded up when the dropped part was at least
-// half; false beyond the range.
-bool SignedUnits(uint128 magnitude, bool bRoundUp, bool bNegative, int128& result) {
-  if (bRoundUp) ++magnitude;
+// half, negative for a negative mask; false beyond the range.
+bool SignedUnits(uint128 magnitude, bool bRoundUp, uint128 negative, int128& result) {
+  magnitude += static_cast<uint128>(bRoundUp);
   if (magnitude > static_cast<uint128>(LIMIT_UNITS)) return false;
-  const auto units = static_cast<int128>(magnitude);
-  result = bNegative ? -units : units;
+  result = static_cast<int128>((magnitude ^ negative) - negative);
   return true;
 }
 
@@ -28,12 +34,12 @@ bool SignedUnits(uint128 magnitude, bool bRoundUp, bool bNegative, int128& resul
 
 bool MultiplyUnits(int128 left, int128 right, int128& result) {
   const uint128 a = Magnitude(left), b = Magnitude(right);
-  const bool bNegative = (left < 0) != (right < 0);
+  const uint128 negative = SignMask(left ^ right);
   constexpr std::uint64_t SCALE = UNITS_PER_ONE;
   if ((a >> 64) == 0 && (b >> 64) == 0) {
     std::uint64_t remainder;
     const uint128 quotient = DivideByPowerOfTen<RESULT_DECIMALS>(a * b, remainder);
-    return SignedUnits(quotient, remainder >= SCALE - remainder, bNegative, result);
+    return SignedUnits(quotient, remainder >= SCALE - remainder, negative, result);
   }
   const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
   const mp_limb_t bLimbs[2] = {static_cast<mp_limb_t>(b), static_cast<mp_limb_t>(b >> 64)};
@@ -42,16 +48,16 @@ bool MultiplyUnits(int128 left, int128 right, int128& result) {
   const mp_limb_t remainder = mpn_divrem_1(quotient, 0, product, 4, SCALE);
   if (quotient[2] != 0 || quotient[3] != 0) return false;
   return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
-                     remainder >= SCALE - remainder, bNegative, result);
+                     remainder >= SCALE - remainder, negative, result);
 }
 
 bool DivideUnits(int128 left, int128 right, int128& result) {
   const uint128 a = Magnitude(left), b = Magnitude(right);
-  const bool bNegative = (left < 0) != (right < 0);
+  const uint128 negative = SignMask(left ^ right);
   if ((a >> 88) == 0) {  // a * 10^12 < 2^128
     const uint128 dividend = a * UNITS_PER_ONE;
     const uint128 remainder = dividend % b;
-    return SignedUnits(dividend / b, remainder >= b - remainder, bNegative, result);
+    return SignedUnits(dividend / b, remainder >= b - remainder, negative, result);
   }
   const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
   mp_limb_t dividend[3];
@@ -63,7 +69,7 @@ bool DivideUnits(int128 left, int128 right, int128& result) {
   if (quotient[2] != 0) return false;
   const uint128 remainder = (static_cast<uint128>(remainderLimbs[1]) << 64) | remainderLimbs[0];
   return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
-                     remainder >= b - remainder, bNegative, result);
+                     remainder >= b - remainder, negative, result);
 }
 
 namespace {

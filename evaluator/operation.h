@@ -11,10 +11,11 @@
 inline constexpr char16_t PASS_ORDER[] = {u'^', u'*', u'/', u'+', u'-'};
 
 // ^ before * and /, these before + and -; 0 for any other unit.
+inline constexpr int MAX_PRIORITY = 3;
 inline int Priority(char16_t unit) {
   static constexpr auto PRIORITIES = [] {
     std::array<std::uint8_t, 128> table{};
-    table[u'^'] = 3;
+    table[u'^'] = MAX_PRIORITY;
     table[u'*'] = table[u'/'] = 2;
     table[u'+'] = table[u'-'] = 1;
     return table;
@@ -42,8 +43,10 @@ inline bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& resul
     case u'/':
       return right != 0 && DivideUnits(left, right, result);
     default: {
-      // Both within 10^30 units: the sum cannot overflow 128 bits.
-      const int128 units = op == u'+' ? left + right : left - right;
+      // Both within 10^30 units: the sum cannot overflow 128 bits. Which of the two it
+      // is takes no branch: it would be mispredicted as often as not.
+      const int128 minus = -static_cast<int128>(op == u'-');
+      const int128 units = left + ((right ^ minus) - minus);
       if (units > LIMIT_UNITS || units < -LIMIT_UNITS) return false;
       result = units;
       return true;

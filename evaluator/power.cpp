@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -87,6 +88,80 @@ int SmallExactPower(uint128 m, int s, std::int64_t n, uint128& units) {
   } else {
     units = divideRounded(PowerOfTen128(nScale + RESULT_DECIMALS), power);
   }
+  return units <= static_cast<uint128>(LIMIT_UNITS) ? 1 : 0;
+}
+
+// A number of at most MAX_LIMBS limbs on the stack, for GMP's fixed-size routines.
+constexpr mp_size_t MAX_LIMBS = 8;
+struct SLimbs {
+  mp_limb_t limbs[MAX_LIMBS];
+  mp_size_t n = 0;
+  void Strip() {
+    while (n > 0 && limbs[n - 1] == 0) --n;
+  }
+};
+
+// Multiplies number by 10^nTens; false when it outgrows MAX_LIMBS limbs.
+bool MultiplyByPowerOfTen(SLimbs& number, int nTens) {
+  for (; nTens > 0; nTens -= 19) {
+    const auto factor = static_cast<mp_limb_t>(PowerOfTen128(nTens < 19 ? nTens : 19));
+    const mp_limb_t carry = mpn_mul_1(number.limbs, number.limbs, number.n, factor);
+    if (carry == 0) continue;
+    if (number.n == MAX_LIMBS) return false;
+    number.limbs[number.n++] = carry;
+  }
+  return true;
+}
+
+// (m / 10^s)^n exactly, rounded to units, for a magnitude m > 1, as SmallExactPower
+// gives it, where 128 bits do not hold the steps: a power of a number with 12
+// decimals to the third, say. GMP's fixed-size routines work on the stack; -1 when
+// the numbers outgrow MAX_LIMBS limbs.
+int LimbPower(uint128 m, int s, std::int64_t n, uint128& units) {
+  const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
+  // 8 limbs hold 10^154.
+  if (nAbs > 64 || s * static_cast<std::int64_t>(nAbs) + RESULT_DECIMALS > 150) return -1;
+  const int nScale = s * static_cast<int>(nAbs);
+  const SLimbs base{{static_cast<mp_limb_t>(m), static_cast<mp_limb_t>(m >> 64)}, 2};
+  SLimbs power = base;
+  power.Strip();
+  const mp_size_t nBase = power.n;
+  for (std::uint64_t i = 1; i < nAbs; ++i) {
+    if (power.n + nBase > MAX_LIMBS) return -1;
+    SLimbs product;
+    mpn_mul(product.limbs, power.limbs, power.n, base.limbs, nBase);
+    product.n = power.n + nBase;
+    product.Strip();
+    power = product;
+  }
+  // units = dividend / divisor, rounded half away from zero.
+  const SLimbs one{{1}, 1};
+  SLimbs dividend = n > 0 ? power : one, divisor = n > 0 ? one : power;
+  if (n > 0 && nScale <= RESULT_DECIMALS) {
+    if (!MultiplyByPowerOfTen(dividend, RESULT_DECIMALS - nScale)) return -1;
+  } else if (n > 0) {
+    if (!MultiplyByPowerOfTen(divisor, nScale - RESULT_DECIMALS)) return -1;
+  } else if (!MultiplyByPowerOfTen(dividend, nScale + RESULT_DECIMALS)) {
+    return -1;
+  }
+  SLimbs quotient;
+  mp_limb_t remainder[MAX_LIMBS] = {};
+  if (dividend.n < divisor.n) {
+    quotient.n = 0;
+    std::copy(dividend.limbs, dividend.limbs + dividend.n, remainder);
+  } else {
+    mpn_tdiv_qr(quotient.limbs, remainder, 0, dividend.limbs, dividend.n, divisor.limbs, divisor.n);
+    quotient.n = dividend.n - divisor.n + 1;
+    quotient.Strip();
+  }
+  // Up when 2 * remainder >= divisor.
+  mp_limb_t twice[MAX_LIMBS];
+  const bool bUp = mpn_lshift(twice, remainder, divisor.n, 1) != 0 ||
+                   mpn_cmp(twice, divisor.limbs, divisor.n) >= 0;
+  if (quotient.n > 2) return 0;
+  units = (static_cast<uint128>(quotient.n > 1 ? quotient.limbs[1] : 0) << 64) |
+          (quotient.n > 0 ? quotient.limbs[0] : 0);
+  units += bUp ? 1 : 0;
   return units <= static_cast<uint128>(LIMIT_UNITS) ? 1 : 0;
 }
 
@@ -263,7 +338,9 @@ bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
       return true;
     }
     uint128 units;
-    switch (SmallExactPower(m, s, static_cast<std::int64_t>(n), units)) {
+    int nOutcome = SmallExactPower(m, s, static_cast<std::int64_t>(n), units);
+    if (nOutcome < 0) nOutcome = LimbPower(m, s, static_cast<std::int64_t>(n), units);
+    switch (nOutcome) {
       case 0:
         return false;
       case 1:
