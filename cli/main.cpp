@@ -346,6 +346,7 @@ class CCrew {
       m_pieces = pieces;
       const unsigned nRound = m_nRound.load(std::memory_order_relaxed) + 1;
       m_nNext.store(std::uint64_t{nRound} << 32, std::memory_order_relaxed);
+      m_nUnanswered.store(pieces.size(), std::memory_order_relaxed);
       m_nRound.store(nRound, std::memory_order_release);
     }
     m_cvWork.notify_all();
@@ -354,6 +355,14 @@ class CCrew {
   // Answers pieces with answerer until none is left, then waits until all are answered.
   void Finish(CAnswerer& answerer) {
     TakePieces(m_nRound.load(std::memory_order_relaxed), m_pieces, answerer);
+    // The last pieces mostly take less than a piece's time: waiting for them without
+    // sleeping spares the slow wake of a processor put to sleep.
+    const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
+    while (m_nUnanswered.load(std::memory_order_acquire) != 0) {
+      for (int i = 0; i < 64; ++i) Pause();
+      if (std::chrono::steady_clock::now() > until) break;
+    }
+    if (m_nUnanswered.load(std::memory_order_acquire) == 0) return;
     std::unique_lock lock(m_mutex);
     m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
   }
@@ -426,6 +435,7 @@ class CCrew {
       } catch (const std::bad_alloc&) {
         piece.failure = std::current_exception();
       }
+      m_nUnanswered.fetch_sub(1, std::memory_order_release);
     }
   }
 
@@ -437,6 +447,8 @@ class CCrew {
   std::atomic<std::uint64_t> m_nNext{0};
   std::atomic<unsigned> m_nRound{0};
   std::size_t m_nBusy = 0;
+  // The pieces of the round not answered yet.
+  std::atomic<std::size_t> m_nUnanswered{0};
   bool m_bStop = false;
   std::vector<std::thread> m_threads;
   // The processors this process may run on, and the one the main thread was on when
