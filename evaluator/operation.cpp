@@ -1,7 +1,7 @@
 // + - * / on exact decimals. Operands of 12 decimals at most are counts of units in
-// 128-bit integers, and so is every result; a product or a scaled dividend that
-// outgrows 128 bits goes through GMP's fixed-size routines on the stack. Operands
-// with more decimals take GMP's integers.
+// 128-bit integers, and so is every result; a product that outgrows 128 bits is
+// divided in two steps, and a scaled dividend that does goes through GMP's fixed-size
+// routines on the stack. Operands with more decimals take GMP's integers.
 #include "evaluator/operation.h"
 
 #include <gmp.h>
@@ -41,14 +41,23 @@ bool MultiplyUnits(int128 left, int128 right, int128& result) {
     const uint128 quotient = DivideByPowerOfTen<RESULT_DECIMALS>(a * b, remainder);
     return SignedUnits(quotient, remainder >= SCALE - remainder, negative, result);
   }
-  const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
-  const mp_limb_t bLimbs[2] = {static_cast<mp_limb_t>(b), static_cast<mp_limb_t>(b >> 64)};
-  mp_limb_t product[4], quotient[4];
-  mpn_mul_n(product, aLimbs, bLimbs, 2);
-  const mp_limb_t remainder = mpn_divrem_1(quotient, 0, product, 4, SCALE);
-  if (quotient[2] != 0 || quotient[3] != 0) return false;
-  return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
-                     remainder >= SCALE - remainder, negative, result);
+  // The 256-bit product high * 2^128 + low, of operands below 2^100 (10^30 units).
+  constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
+  const uint128 p00 = static_cast<uint128>(LOW(a)) * LOW(b);
+  const uint128 p01 = static_cast<uint128>(LOW(a)) * LOW(b >> 64);
+  const uint128 p10 = static_cast<uint128>(LOW(a >> 64)) * LOW(b);
+  const uint128 middle = (p00 >> 64) + LOW(p01) + LOW(p10);
+  const uint128 low = (middle << 64) | LOW(p00);
+  const uint128 high = static_cast<uint128>(LOW(a >> 64)) * LOW(b >> 64) + (p01 >> 64) +
+                       (p10 >> 64) + (middle >> 64);
+  // A quotient of 2^128 or more lies far beyond the range.
+  if (high >= SCALE) return false;
+  // Long division by 10^12 in two steps of 64 bits: each dividend is below 2^104.
+  std::uint64_t rest, remainder;
+  const uint128 upper = DivideByPowerOfTen<RESULT_DECIMALS>((high << 64) | (low >> 64), rest);
+  const uint128 lower =
+      DivideByPowerOfTen<RESULT_DECIMALS>((static_cast<uint128>(rest) << 64) | LOW(low), remainder);
+  return SignedUnits((upper << 64) + lower, remainder >= SCALE - remainder, negative, result);
 }
 
 bool DivideUnits(int128 left, int128 right, int128& result) {

@@ -173,6 +173,10 @@ const EvalCase EXACT[] = {
     {"HalfToAHugePower", u"0.5^1000", "0"},
     {"TwoToAHugePower", u"2^1000", "Overflow"},
     {"NegativeWholePower", u"2^(-2)", "0.25"},
+    // The product is just above 2^128 * 10^12 units: its quotient must not wrap.
+    {"ProductBeyond128BitsIsOverflow", u"1000000000000000000*340282366.920938463464", "Overflow"},
+    {"ProductOfLargeOperands", u"23456789.123456789012*98765432.987654321098",
+     "2316719934278310.2369696986"},
     {"CubeOfTwelveDecimals", u"(1000/3)^3", "37037037.0370369259"},
     {"NegativeCubeOfTwelveDecimals", u"(-1000/3)^3", "-37037037.0370369259"},
     {"FourthPowerOfTwelveDecimals", u"(1/7)^4", "0.0004164931"},
