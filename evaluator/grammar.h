@@ -84,8 +84,8 @@ class CExpressionReader {
     return true;
   }
 
-  // Climbs from the priority just above nPriority (at least LOWEST): the function for
-  // it is chosen here, at compile time.
+  // Climbs from the priority just above nPriority (at least LOWEST), with the function
+  // made for that priority.
   template <int LOWEST>
   bool ClimbAbove(int nPriority, Value& left, int& nNext) {
     if constexpr (LOWEST + 1 < MAX_PRIORITY) {
