@@ -30,11 +30,24 @@ inline constexpr std::int64_t UNITS_PER_ONE = 1'000'000'000'000;  // 10^RESULT_D
 inline constexpr int128 LIMIT_UNITS =
     static_cast<int128>(1'000'000'000'000'000'000) * UNITS_PER_ONE;
 
+// The 256-bit product a * b as high * 2^128 + low.
+inline void MultiplyWide(uint128 a, uint128 b, uint128& high, uint128& low) {
+  constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
+  const uint128 p00 = static_cast<uint128>(LOW(a)) * LOW(b);
+  const uint128 p01 = static_cast<uint128>(LOW(a)) * LOW(b >> 64);
+  const uint128 p10 = static_cast<uint128>(LOW(a >> 64)) * LOW(b);
+  const uint128 middle = (p00 >> 64) + LOW(p01) + LOW(p10);
+  low = (middle << 64) | LOW(p00);
+  high = static_cast<uint128>(LOW(a >> 64)) * LOW(b >> 64) + (p01 >> 64) + (p10 >> 64) +
+         (middle >> 64);
+}
+
 // x / 10^N and its remainder for N <= 13, without the library's general 128-bit
 // division: below 2^64 a division by a constant, which the compiler turns into a
 // multiplication; above, a shift by N and a multiplication by the reciprocal of 5^N,
-// rounded up so that the quotient is exact for every dividend below 2^(128 - N)
-// (Granlund and Montgomery, "Division by invariant integers using multiplication").
+// rounded up so that the quotient is exact for every shifted dividend, all of which
+// lie below 2^(128 - N) (Granlund and Montgomery, "Division by invariant integers
+// using multiplication").
 template <int N>
 inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
   static_assert(N >= 1 && N <= 13);
@@ -65,18 +78,11 @@ inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
     }
     return quotient + (rest != 0 ? 1 : 0);
   }();
-  const uint128 shifted = x >> N;
-  constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
-  const std::uint64_t s0 = LOW(shifted), s1 = LOW(shifted >> 64);
-  constexpr std::uint64_t m0 = LOW(RECIPROCAL), m1 = LOW(RECIPROCAL >> 64);
-  // The high half of the 256-bit product shifted * RECIPROCAL.
-  const uint128 p00 = static_cast<uint128>(s0) * m0, p01 = static_cast<uint128>(s0) * m1;
-  const uint128 p10 = static_cast<uint128>(s1) * m0, p11 = static_cast<uint128>(s1) * m1;
-  const uint128 middle = (p00 >> 64) + LOW(p01) + LOW(p10);
-  const uint128 high = p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+  uint128 high, low;
+  MultiplyWide(x >> N, RECIPROCAL, high, low);
   const uint128 quotient = high >> (BITS - N);
   // The remainder is below 10^N < 2^64: the low halves suffice.
-  remainder = LOW(x) - LOW(quotient) * (FIVES << N);
+  remainder = static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(quotient) * (FIVES << N);
   return quotient;
 }
 

@@ -41,22 +41,16 @@ bool MultiplyUnits(int128 left, int128 right, int128& result) {
     const uint128 quotient = DivideByPowerOfTen<RESULT_DECIMALS>(a * b, remainder);
     return SignedUnits(quotient, remainder >= SCALE - remainder, negative, result);
   }
-  // The 256-bit product high * 2^128 + low, of operands below 2^100 (10^30 units).
-  constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
-  const uint128 p00 = static_cast<uint128>(LOW(a)) * LOW(b);
-  const uint128 p01 = static_cast<uint128>(LOW(a)) * LOW(b >> 64);
-  const uint128 p10 = static_cast<uint128>(LOW(a >> 64)) * LOW(b);
-  const uint128 middle = (p00 >> 64) + LOW(p01) + LOW(p10);
-  const uint128 low = (middle << 64) | LOW(p00);
-  const uint128 high = static_cast<uint128>(LOW(a >> 64)) * LOW(b >> 64) + (p01 >> 64) +
-                       (p10 >> 64) + (middle >> 64);
+  // Operands below 2^100 (10^30 units): the product is below 2^200.
+  uint128 high, low;
+  MultiplyWide(a, b, high, low);
   // A quotient of 2^128 or more lies far beyond the range.
   if (high >= SCALE) return false;
   // Long division by 10^12 in two steps of 64 bits: each dividend is below 2^104.
   std::uint64_t rest, remainder;
   const uint128 upper = DivideByPowerOfTen<RESULT_DECIMALS>((high << 64) | (low >> 64), rest);
-  const uint128 lower =
-      DivideByPowerOfTen<RESULT_DECIMALS>((static_cast<uint128>(rest) << 64) | LOW(low), remainder);
+  const uint128 lower = DivideByPowerOfTen<RESULT_DECIMALS>(
+      (static_cast<uint128>(rest) << 64) | static_cast<std::uint64_t>(low), remainder);
   return SignedUnits((upper << 64) + lower, remainder >= SCALE - remainder, negative, result);
 }
 
