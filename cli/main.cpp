@@ -355,45 +355,39 @@ class CCrew {
   // Answers pieces with answerer until none is left, then waits until all are answered.
   void Finish(CAnswerer& answerer) {
     TakePieces(m_nRound.load(std::memory_order_relaxed), m_pieces, answerer);
-    // The last pieces mostly take less than a piece's time: waiting for them without
-    // sleeping spares the slow wake of a processor put to sleep.
-    const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
-    while (m_nUnanswered.load(std::memory_order_acquire) != 0) {
-      for (int i = 0; i < 64; ++i) Pause();
-      if (std::chrono::steady_clock::now() > until) break;
-    }
-    if (m_nUnanswered.load(std::memory_order_acquire) == 0) return;
+    const auto answered = [this] { return m_nUnanswered.load(std::memory_order_acquire) == 0; };
+    if (Spin(answered)) return;
     std::unique_lock lock(m_mutex);
-    m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
+    m_cvDone.wait(lock, answered);
   }
 
  private:
   void Serve(CAnswerer& answerer) {
     unsigned nSeen = 0;
     for (;;) {
-      AwaitRound(nSeen);
+      Spin([&] { return m_nRound.load(std::memory_order_acquire) != nSeen; });
       std::unique_lock lock(m_mutex);
       m_cvWork.wait(lock,
                     [&] { return m_bStop || m_nRound.load(std::memory_order_relaxed) != nSeen; });
       if (m_bStop) return;
       nSeen = m_nRound.load(std::memory_order_relaxed);
       const std::span<SPiece> pieces = m_pieces;
-      ++m_nBusy;
       lock.unlock();
       TakePieces(nSeen, pieces, answerer);
-      lock.lock();
-      if (--m_nBusy == 0) m_cvDone.notify_all();
     }
   }
 
-  // Waits a little for the next round without sleeping: it mostly comes within a
-  // piece's time, and a processor put to sleep is slow to wake.
-  void AwaitRound(unsigned nSeen) const {
+  // Waits a little, without sleeping, until bDone() is true, and returns it: the next
+  // round, or a round's last pieces, mostly come within a piece's time, and a
+  // processor put to sleep is slow to wake.
+  template <typename Done>
+  static bool Spin(const Done& bDone) {
     const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
-    while (m_nRound.load(std::memory_order_acquire) == nSeen) {
+    while (!bDone()) {
       for (int i = 0; i < 64; ++i) Pause();
-      if (std::chrono::steady_clock::now() > until) return;
+      if (std::chrono::steady_clock::now() > until) return bDone();
     }
+    return true;
   }
 
   // Puts each thread on a processor other than the main thread's. Left to itself, the
@@ -435,7 +429,12 @@ class CCrew {
       } catch (const std::bad_alloc&) {
         piece.failure = std::current_exception();
       }
-      m_nUnanswered.fetch_sub(1, std::memory_order_release);
+      // The last piece of the round wakes a main thread that has gone to sleep. The
+      // lock keeps the wake from falling between its test and its sleep.
+      if (m_nUnanswered.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const std::lock_guard lock(m_mutex);
+        m_cvDone.notify_all();
+      }
     }
   }
 
@@ -446,7 +445,6 @@ class CCrew {
   // The round in the high half, the next piece to take in the low one.
   std::atomic<std::uint64_t> m_nNext{0};
   std::atomic<unsigned> m_nRound{0};
-  std::size_t m_nBusy = 0;
   // The pieces of the round not answered yet.
   std::atomic<std::size_t> m_nUnanswered{0};
   bool m_bStop = false;
