@@ -1,4 +1,4 @@
-// The help viewer's scrolling, and the main window's "?" key that opens it.
+// The help viewer's scrolling.
 #include "app/help_dlg.h"
 
 #include <algorithm>
@@ -150,17 +150,4 @@ bool CHelpDlg::PreTranslateMessage(const Message& msg) {
     }
   }
   return CDialog::PreTranslateMessage(msg);
-}
-
-// The help file is read anew at every "?"; the key has no pressed flag.
-void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
-  std::u16string strText;
-  if (ReadHelpFile(PathOf(m_strHelpPath), strText)) {
-    MessageBox(this, QStringLiteral("Cannot open help file!"));
-  } else {
-    CHelpDlg dlg;
-    dlg.m_strHelpText = QString::fromStdU16String(strText);
-    dlg.DoModal();
-  }
-  EndKeyCommand(key);
 }

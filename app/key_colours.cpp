@@ -1,5 +1,5 @@
-// Key colours and the press flash: the colour answered at each repaint, the flash and
-// focus timers, and the pre-translation that starts and stops the focus timer.
+// Key colours and the press flash: the colour answered at each repaint, and the flash and
+// focus timers (pre_translate_message.cpp starts and stops the focus timer).
 #include "app/keypad_dlg.h"
 
 namespace {
@@ -53,15 +53,4 @@ void CKeypadDlg::OnTimer(unsigned nIdEvent) {
     }
   }
   CDialog::OnTimer(nIdEvent);
-}
-
-bool CKeypadDlg::PreTranslateMessage(const Message& msg) {
-  if (IsLeftButtonDown(msg)) {
-    SetTimer(IDT_FOCUS, FOCUS_MS);
-  } else if (IsCharMessage(msg)) {
-    KillTimer(IDT_FOCUS);
-  }
-  if (CopiesTheResult(msg) || HistoryKeys(msg)) return true;
-  if (OpensSteps(msg)) return true;
-  return CDialog::PreTranslateMessage(msg);
 }

@@ -1,16 +1,7 @@
-// The commands behind the keys.
-#include <vector>
-
-#include "app/history.h"
+// The keys that edit the expression field: the typing keys, "C" and "Del", and a paste that
+// the field refused.
 #include "app/keypad_dlg.h"
-#include "app/qt_bridge.h"
-#include "app/steps_dlg.h"
-#include "app/symbols_dlg.h"
-#include "evaluator/ans.h"
-#include "evaluator/evaluator.h"
 #include "platform/data_exchange.h"
-#include "platform/message_box.h"
-#include "symbols/symbol_table.h"
 
 // The character is posted, so the field takes it after the command, as if typed; the
 // unchanged texts written back leave the caret and selection where they were.
@@ -77,43 +68,9 @@ void CKeypadDlg::OnButtonDel(const KeypadKey& key) {
   EndKeyCommand(key);
 }
 
-void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
-  UpdateData(true);
-  if (m_strExpression.isEmpty()) return;
-  const std::u16string strResult =
-      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns));
-  m_strResult = QString::fromStdU16String(strResult);
-  UpdateData(false);
-  m_pHistory->Add(m_strExpression, m_strResult);
-  ShowWhyError(strResult == RESULT_ERROR);
-  m_strStepsExpression = m_strExpression;
-  m_strStepsAns = m_strAns;
-  m_strAns = AnsValue(strResult);
-  // An open Steps window follows; a closed one is traced only when opened.
-  if (m_pStepsDlg != nullptr && m_pStepsDlg->isVisible()) ShowSteps();
-  EndKeyCommand(key);
-}
-
-// For "Error", the reason as the result line's tooltip and accessible description, and
-// the caret at its place in the field; nothing for any other result.
-void CKeypadDlg::ShowWhyError(bool bError) {
-  QString strWhy;
-  if (bError) {
-    const SErrorReason reason = ExplainError(View(m_strExpression), EngineSymbols(m_strAns));
-    strWhy = QString::fromStdString(reason.strReason);
-    if (reason.bInExpression) {
-      const int nPlace = static_cast<int>(reason.nPosition);
-      m_editExpression.SetSel(nPlace, nPlace);
-    }
-  }
-  m_staticResult.SetToolTip(strWhy);
-  m_staticResult.SetAccessibleDescription(bError ? strWhy : QStringLiteral("result"));
-}
-
-// The dialog changes the shared table in place; nothing is read back.
-void CKeypadDlg::OnButtonSymbol(const KeypadKey& key) {
-  CSymbolsDlg dlg;
-  dlg.m_strSymbolsPath = m_strSymbolsPath;
-  dlg.DoModal();
-  EndKeyCommand(key);
+// A paste that the field refused whole, as it would pass the limit, is told as a key's
+// text that does not fit is.
+void CKeypadDlg::OnMaxTextExpression() {
+  CDataExchange dx(this, true);
+  dx.FailMaxChars(MAX_EXPRESSION);
 }

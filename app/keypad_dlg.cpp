@@ -2,7 +2,6 @@
 // to its key's command.
 #include "app/keypad_dlg.h"
 
-#include <QKeyEvent>
 #include <QStringList>
 
 #include "app/history.h"
@@ -120,30 +119,6 @@ void CKeypadDlg::OnKey(int nId) {
       return;
     }
   }
-}
-
-// A paste that the field refused whole, as it would pass the limit, is told as a key's
-// text that does not fit is.
-void CKeypadDlg::OnMaxTextExpression() {
-  CDataExchange dx(this, true);
-  dx.FailMaxChars(MAX_EXPRESSION);
-}
-
-void CKeypadDlg::OnCopyResult() { m_staticResult.Copy(); }
-
-// Ctrl+C in the field with nothing selected there copies the result: the part selected in
-// the result line, or all of it.
-bool CKeypadDlg::CopiesTheResult(const Message& msg) {
-  if (msg.pTarget != m_editExpression.GetWidget() || msg.pEvent->type() != QEvent::KeyPress ||
-      !static_cast<QKeyEvent*>(msg.pEvent)->matches(QKeySequence::Copy)) {
-    return false;
-  }
-  int nStart = 0;
-  int nEnd = 0;
-  m_editExpression.GetSel(nStart, nEnd);
-  if (nStart != nEnd) return false;
-  m_staticResult.Copy();
-  return true;
 }
 
 // Reads the key's style and sends it back without the default-button bit, redrawn.

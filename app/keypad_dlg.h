@@ -83,32 +83,40 @@ class CKeypadDlg : public CDialog {
 
  private:
   // A click per key, then the field's refused paste, its menu's Copy result, the result
-  // line's Steps and History.
+  // line's Steps and History (keypad_table.cpp).
   static const std::array<MessageMapEntry, KEY_COUNT + 4> MESSAGE_MAP;
   void OnKey(int nId);
-  void OnMaxTextExpression();
-  void OnCopyResult();
-  bool TypedTextFits(const QString& strTyped);
-  bool CopiesTheResult(const Message& msg);
+  // The keys that edit the field (keypad_commands.cpp).
   void OnButtonType(const KeypadKey& key);
   void OnButtonClear(const KeypadKey& key);
   void OnButtonDel(const KeypadKey& key);
+  void OnMaxTextExpression();
+  bool TypedTextFits(const QString& strTyped);
+  void EndKeyCommand(const KeypadKey& key);
+  // "=" (equals_command.cpp).
   void OnButtonEquals(const KeypadKey& key);
-  void ShowWhyError(bool bError);
   // The user's symbols, then "ans" when strAns gives it a value.
   static std::vector<SymbolText> EngineSymbols(std::u16string_view strAns);
+  // The result line (result_line.cpp).
+  void OnCopyResult();
+  bool CopiesTheResult(const Message& msg);
+  void ShowWhyError(bool bError);
+  // The Steps window (steps_commands.cpp).
   void OnShowSteps();
   bool OpensSteps(const Message& msg);
   void ShowSteps();
+  // The keys that open a dialog (symbols_command.cpp, expression_commands.cpp,
+  // help_command.cpp).
   void OnButtonSymbol(const KeypadKey& key);
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
   void OnButtonHelp(const KeypadKey& key);
+  // The history (history_commands.cpp).
   void StartHistory();
   bool HistoryKeys(const Message& msg);
   void PutExpression(const QString& strExpression);
   void OnHistory();
-  void EndKeyCommand(const KeypadKey& key);
+  // The key colours (key_colours.cpp).
   const QBrush& Brush(int nIndex, QRgb colour);
 
   // Created at first use: one per key colour, then the highlight and the background.

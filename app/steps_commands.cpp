@@ -1,19 +1,9 @@
-// "ans" in the window's expressions, and the Steps window of the last "=" (Ctrl+T or the
-// result line's menu).
+// The Steps window of the last "=" (Ctrl+T or the result line's menu).
 #include <QKeyEvent>
 
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
 #include "app/steps_dlg.h"
-#include "evaluator/ans.h"
-#include "symbols/symbol_table.h"
-
-// After the user's symbols, so that one of them named "ans" wins.
-std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
-  std::vector<SymbolText> symbols = SymbolTexts();
-  if (!strAns.empty()) symbols.push_back({ANS_NAME, strAns});
-  return symbols;
-}
 
 // Traced when asked for, not at every "=": the steps cost far more than the result.
 void CKeypadDlg::ShowSteps() {

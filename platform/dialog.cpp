@@ -13,7 +13,7 @@
 #include "platform/control_widgets.h"
 #include "platform/data_exchange.h"
 #include "platform/internal/list_view_widget.h"
-#include "platform/modal_script.h"
+#include "platform/modal_hook.h"
 #include "platform/win_app.h"
 
 namespace {
@@ -154,8 +154,8 @@ int CDialog::DoModal() {
   const bool bOwned = !parentWidget() && pMainWnd;
   if (bOwned) setParent(pMainWnd, windowFlags());
   int nResult = IDCANCEL;
-  if (CModalScript* pScript = CModalScript::Current()) {
-    nResult = pScript->RunDialog(*this);
+  if (IModalHook* pHook = ModalHook()) {
+    nResult = pHook->RunDialog(*this);
   } else {
     Create();
     nResult = exec();

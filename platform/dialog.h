@@ -3,9 +3,9 @@
 // Offers:
 //   - construction from a DialogTemplate, Create (build the controls, then OnInitDialog),
 //     DoModal (create, run until closed), EndDialog, default OnOK / OnCancel; a dialog given
-//     no owner belongs to the main window (GetMainWnd); under a CModalScript the script runs
-//     it; the main window's own DoModal shows it as an ordinary top-level window (minimise
-//     and maximise hints, not modal) and returns when it is closed
+//     no owner belongs to the main window (GetMainWnd); while a modal hook is set
+//     (modal_hook.h) the hook runs it; the main window's own DoModal shows it as an ordinary
+//     top-level window (minimise and maximise hints, not modal) and returns when it is closed
 //   - the dialog font: a named font at its point size; "System" is the desktop's own font,
 //     scaled by the template's size against 8 points
 //   - OnInitDialog (base: members -> controls), DoDataExchange, UpdateData in both directions

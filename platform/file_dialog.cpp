@@ -1,10 +1,10 @@
-// The file dialog: Qt's own dialog set up from the classic settings, or a scripted answer.
+// The file dialog: Qt's own dialog set up from the classic settings, or a hook's answer.
 #include "platform/file_dialog.h"
 
 #include <QFileDialog>
 
 #include "platform/dialog.h"
-#include "platform/modal_script.h"
+#include "platform/modal_hook.h"
 #include "platform/win_app.h"
 
 CFileDialog::CFileDialog(bool bOpenFileDialog, const QString& strDefExt, const QString& strFileName,
@@ -54,7 +54,7 @@ int CFileDialog::TakeAnswer(int nResult, const QString& strPath) {
 }
 
 int CFileDialog::DoModal() {
-  if (CModalScript* pScript = CModalScript::Current()) return pScript->RunFileDialog(*this);
+  if (IModalHook* pHook = ModalHook()) return pHook->RunFileDialog(*this);
   QFileDialog* pDialog = CreateDialog();
   const bool bAccepted = pDialog->exec() == QDialog::Accepted;
   const QStringList aFiles = pDialog->selectedFiles();

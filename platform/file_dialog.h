@@ -6,9 +6,9 @@
 //   - DoModal: IDOK when a file was chosen, IDCANCEL otherwise; GetPathName: the chosen path
 //   - flags: OFN_OVERWRITEPROMPT asks before replacing a file when saving, else it is replaced
 //     without a question; the others are accepted and have no effect
-//   - no owner given: the main window owns it; under a CModalScript the script answers
+//   - no owner given: the main window owns it; while a modal hook is set, the hook answers
 //   - NameFilters: the filter as Qt's dialog shows it; the settings, the real dialog made
-//     from them and the taking of an answer, for the script
+//     from them and the taking of an answer, for a hook
 // Does not offer: choosing several files (an open dialog picks one), the platform's native
 // dialog, hooks or templates of its own.
 #pragma once

@@ -1,17 +1,16 @@
-// The message box, or the script that answers it in a test.
+// The message box, or the hook that answers it in a test.
 #include "platform/message_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "platform/modal_script.h"
+#include "platform/modal_hook.h"
 #include "platform/win_app.h"
 
 void MessageBox(QWidget* pParent, const QString& strText, EMessageIcon icon) {
   QWidget* pOwner = pParent ? pParent : GetMainWnd();
-  if (CModalScript* pScript = CModalScript::Current()) {
-    pScript->ShowMessage(pOwner, strText);
-    pScript->m_aMessageIcons.push_back(icon);
+  if (IModalHook* pHook = ModalHook()) {
+    pHook->ShowMessage(pOwner, strText, icon);
     return;
   }
   if (icon == EMessageIcon::Warning)
@@ -22,10 +21,7 @@ void MessageBox(QWidget* pParent, const QString& strText, EMessageIcon icon) {
 
 int AskYesNo(QWidget* pParent, const QString& strText) {
   QWidget* pOwner = pParent ? pParent : GetMainWnd();
-  if (CModalScript* pScript = CModalScript::Current()) {
-    pScript->m_aMessageIcons.push_back(EMessageIcon::Question);
-    return pScript->AnswerQuestion(pOwner, strText);
-  }
+  if (IModalHook* pHook = ModalHook()) return pHook->AnswerQuestion(pOwner, strText);
   return QMessageBox::question(pOwner, QGuiApplication::applicationDisplayName(), strText,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes

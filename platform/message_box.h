@@ -1,11 +1,11 @@
 // The message box: a text, the application's name as caption, a single OK button.
 //
 // Offers:
-//   - MessageBox: modal to its owner; no owner given: the main window owns it. Under a
-//     CModalScript (modal_script.h) the script records it and answers OK at once.
+//   - MessageBox: modal to its owner; no owner given: the main window owns it. While a modal
+//     hook is set (modal_hook.h), the hook is told instead.
 //   - a warning icon for a failure that the user must act on, else the information icon
 //   - AskYesNo: a question with Yes and No (the default, also Escape), answered IDYES or
-//     IDNO; under a script, the script's next answer, and the text recorded as a message's
+//     IDNO; while a modal hook is set, the hook's answer
 // Does not offer: other buttons or captions.
 #pragma once
 

@@ -15,10 +15,10 @@
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
 #include "files/program_files.h"
-#include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
+#include "tests/support/modal_script.h"
 
 // Texts in failure messages as text, not as arrays of units.
 inline void PrintTo(const QString& str, std::ostream* pStream) { *pStream << str.toStdString(); }

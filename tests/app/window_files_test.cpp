@@ -18,11 +18,11 @@
 #include "app/qt_bridge.h"
 #include "app/symbols_dlg.h"
 #include "files/program_files.h"
-#include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
 #include "tests/file_bytes.h"
+#include "tests/support/modal_script.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/modal_script.h"
 #include "platform/win_app.h"
 #include "tests/platform/test_dialog.h"
+#include "tests/support/modal_script.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Scripted answers to modal interactions, innermost script first.
-#include "platform/modal_script.h"
+#include "tests/support/modal_script.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +9,6 @@
 #include "platform/file_dialog.h"
 
 namespace {
-
-CModalScript* g_pCurrent = nullptr;
 
 [[noreturn]] void Stop(const QString& strWhy) {
   std::fprintf(stderr, "modal script: %s\n", qUtf8Printable(strWhy));
@@ -23,11 +21,9 @@ void StopOnDialog(const CDialog& dlg, const char* pszWhy) {
   Stop(QStringLiteral("dialog \"%1\" %2").arg(dlg.windowTitle(), QString::fromUtf8(pszWhy)));
 }
 
-CModalScript::CModalScript() : m_pPrevious(g_pCurrent) { g_pCurrent = this; }
+CModalScript::CModalScript() : m_pPrevious(SetModalHook(this)) {}
 
-CModalScript::~CModalScript() { g_pCurrent = m_pPrevious; }
-
-CModalScript* CModalScript::Current() { return g_pCurrent; }
+CModalScript::~CModalScript() { SetModalHook(m_pPrevious); }
 
 void CModalScript::AnswerFileDialog(const QString& strPath) {
   m_aFileAnswers.push_back({IDOK, strPath, {}});
@@ -43,13 +39,14 @@ void CModalScript::AddDialogAnswer(std::function<void(CDialog&)> fnAct) {
   m_aDialogAnswers.push_back(std::move(fnAct));
 }
 
-void CModalScript::ShowMessage(QWidget* pOwner, const QString& strText) {
+void CModalScript::ShowMessage(QWidget* pOwner, const QString& strText, EMessageIcon icon) {
   m_aMessages.push_back(strText);
   m_aMessageOwners.push_back(pOwner);
+  m_aMessageIcons.push_back(icon);
 }
 
 int CModalScript::AnswerQuestion(QWidget* pOwner, const QString& strText) {
-  ShowMessage(pOwner, strText);
+  ShowMessage(pOwner, strText, EMessageIcon::Question);
   if (m_aYesNoAnswers.empty()) Stop(QStringLiteral("a question with no answer left: ") + strText);
   const int nAnswer = m_aYesNoAnswers.front();
   m_aYesNoAnswers.pop_front();

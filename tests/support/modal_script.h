@@ -1,6 +1,7 @@
 // Scripted answers for everything modal, so that tests run a dialog's commands without
-// blocking: while a CModalScript lives, message boxes, file dialogs and the DoModal of a
-// secondary dialog are answered by it instead of waiting for a user.
+// blocking: while a CModalScript lives, it is the platform's modal hook (platform/modal_hook.h),
+// and message boxes, file dialogs and the DoModal of a secondary dialog are answered by it
+// instead of waiting for a user.
 //
 // Offers:
 //   - message boxes: the text and the owner are recorded, the answer is OK; a Yes/No
@@ -28,19 +29,19 @@
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/modal_hook.h"
 
 class CFileDialog;
 class QFileDialog;
 class QWidget;
 
-class CModalScript {
+class CModalScript : public IModalHook {
  public:
   CModalScript();
-  ~CModalScript();
+  ~CModalScript() override;
   CModalScript(const CModalScript&) = delete;
   CModalScript& operator=(const CModalScript&) = delete;
 
-  static CModalScript* Current();
   // Answers given but not yet used; a test can check that every expected dialog opened.
   std::size_t PendingAnswers() const {
     return m_aFileAnswers.size() + m_aDialogAnswers.size() + m_aYesNoAnswers.size();
@@ -69,10 +70,10 @@ class CModalScript {
   std::vector<FileDialogShown> m_aFileDialogs;
 
   // Called by the platform in place of the real modal loop.
-  void ShowMessage(QWidget* pOwner, const QString& strText);
-  int AnswerQuestion(QWidget* pOwner, const QString& strText);
-  int RunFileDialog(CFileDialog& dlg);
-  int RunDialog(CDialog& dlg);
+  void ShowMessage(QWidget* pOwner, const QString& strText, EMessageIcon icon) override;
+  int AnswerQuestion(QWidget* pOwner, const QString& strText) override;
+  int RunFileDialog(CFileDialog& dlg) override;
+  int RunDialog(CDialog& dlg) override;
 
  private:
   struct FileAnswer {
@@ -82,7 +83,7 @@ class CModalScript {
   };
   void AddDialogAnswer(std::function<void(CDialog&)> fnAct);
 
-  CModalScript* m_pPrevious;
+  IModalHook* m_pPrevious;
   std::deque<FileAnswer> m_aFileAnswers;
   std::deque<std::function<void(CDialog&)>> m_aDialogAnswers;
   std::deque<int> m_aYesNoAnswers;

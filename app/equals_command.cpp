@@ -1,0 +1,33 @@
+// The "=" key: the expression evaluated with the user's symbols and "ans", the result shown
+// and kept in the history.
+#include "app/history.h"
+#include "app/keypad_dlg.h"
+#include "app/qt_bridge.h"
+#include "app/steps_dlg.h"
+#include "evaluator/ans.h"
+#include "evaluator/evaluator.h"
+#include "symbols/symbol_table.h"
+
+// After the user's symbols, so that one of them named "ans" wins.
+std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
+  std::vector<SymbolText> symbols = SymbolTexts();
+  if (!strAns.empty()) symbols.push_back({ANS_NAME, strAns});
+  return symbols;
+}
+
+void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
+  UpdateData(true);
+  if (m_strExpression.isEmpty()) return;
+  const std::u16string strResult =
+      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns));
+  m_strResult = QString::fromStdU16String(strResult);
+  UpdateData(false);
+  m_pHistory->Add(m_strExpression, m_strResult);
+  ShowWhyError(strResult == RESULT_ERROR);
+  m_strStepsExpression = m_strExpression;
+  m_strStepsAns = m_strAns;
+  m_strAns = AnsValue(strResult);
+  // An open Steps window follows; a closed one is traced only when opened.
+  if (m_pStepsDlg != nullptr && m_pStepsDlg->isVisible()) ShowSteps();
+  EndKeyCommand(key);
+}
