@@ -17,11 +17,13 @@ constexpr auto RETRY_EVERY = std::chrono::milliseconds(10);
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Opens the lock file, creating it. Another user's lock file can still be locked through a
-// descriptor that only reads it.
+// Opens the lock file, creating it; a link in its place is refused (ELOOP), so that it
+// cannot make Tallo create or lock a file elsewhere. Another user's lock file can still be
+// locked through a descriptor that only reads it.
 int OpenLockFile(const std::filesystem::path& lockPath) {
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  constexpr int FLAGS = O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | FLAGS, 0644);
+  if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | FLAGS);
   return fd;
 }
 
@@ -35,6 +37,10 @@ std::filesystem::path LockPathOf(const std::filesystem::path& path) {
 
 std::error_code CFileLock::Busy() {
   return std::make_error_code(std::errc::device_or_resource_busy);
+}
+
+std::error_code CFileLock::Planted() {
+  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
 CFileLock::CFileLock(const std::filesystem::path& path, int nWaitMs) {

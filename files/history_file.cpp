@@ -107,7 +107,7 @@ std::error_code ReadTail(const std::filesystem::path& path, std::size_t nMax,
                          std::vector<unsigned char>& bytes, bool& bCut) {
   bytes.clear();
   bCut = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return LastError();
   struct stat st {};
   std::error_code error;
@@ -140,14 +140,20 @@ std::error_code ReadTail(const std::filesystem::path& path, std::size_t nMax,
   return error;
 }
 
-// ReplaceFile keeps the mode of the file it replaces: a file that is not there yet is
-// first created empty and private, so that its content is never readable by others.
-std::error_code ReplacePrivateFile(const std::filesystem::path& path, const std::string& strBytes) {
-  if (const std::error_code error = CreateDirectories(path.parent_path())) return error;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PRIVATE_FILE);
-  if (fd >= 0) ::close(fd);
+std::error_code ReplaceWith(const std::filesystem::path& path, const std::string& strBytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(strBytes.data());
-  return ReplaceFile(path, std::span<const unsigned char>(p, strBytes.size()));
+  return ReplaceOwnFile(path, std::span<const unsigned char>(p, strBytes.size()));
+}
+
+// The directory is Tallo's own: a link in its place is refused, and so is a directory of
+// another user, who could swap the files in it.
+std::error_code RefusalOfDirectory(const std::filesystem::path& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  if (S_ISLNK(st.st_mode)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  if (!S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  if (st.st_uid != ::geteuid()) return std::make_error_code(std::errc::operation_not_permitted);
+  return {};
 }
 
 // The environment's absolute directory, or empty.
@@ -238,6 +244,7 @@ CHistoryFile::~CHistoryFile() {
 
 CHistoryFile::Start CHistoryFile::Load() {
   Start start;
+  if (RefusalOfDirectory(m_historyPath.parent_path())) return start;
   std::vector<unsigned char> bytes;
   bool bCut = false;
   if (!ReadTail(m_historyPath, HISTORY_READ_BYTES, bytes, bCut)) {
@@ -266,7 +273,7 @@ void CHistoryFile::Append(const HistoryEntry& entry) {
 
 void CHistoryFile::Clear() {
   Queue([this] {
-    std::error_code error = ReplacePrivateFile(m_historyPath, {});
+    std::error_code error = ReplaceWith(m_historyPath, {});
     if (!error) m_nFileLines = 0;
     return error;
   });
@@ -275,8 +282,7 @@ void CHistoryFile::Clear() {
 void CHistoryFile::SaveLast(std::u16string_view text) {
   std::string strBytes;
   if (!AppendEscaped(text, strBytes)) return;
-  Queue(
-      [this, strBytes = std::move(strBytes)] { return ReplacePrivateFile(m_lastPath, strBytes); });
+  Queue([this, strBytes = std::move(strBytes)] { return ReplaceWith(m_lastPath, strBytes); });
 }
 
 void CHistoryFile::Flush() {
@@ -302,7 +308,8 @@ void CHistoryFile::Run() {
     m_aJobs.pop_front();
     m_bBusy = true;
     lock.unlock();
-    const std::error_code error = fnJob();
+    std::error_code error = RefusalOfDirectory(m_historyPath.parent_path());
+    if (!error) error = fnJob();
     if (error) Tell(error);
     lock.lock();
     m_bBusy = false;
@@ -316,8 +323,8 @@ void CHistoryFile::Run() {
 // has two, so it stays damaged instead of passing for a shorter result.
 std::error_code CHistoryFile::AppendLine(const std::string& strLine) {
   if (const std::error_code error = CreateDirectories(m_historyPath.parent_path())) return error;
-  const int fd =
-      ::open(m_historyPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
+  const int fd = ::open(m_historyPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                        PRIVATE_FILE);
   if (fd < 0) return LastError();
   std::error_code error;
   struct stat st {};
@@ -346,7 +353,7 @@ std::error_code CHistoryFile::Compact() {
   const HistoryRead read = ParseHistory(bytes, bCut);
   std::string strBytes;
   for (const HistoryEntry& entry : read.aEntries) strBytes += HistoryLine(entry);
-  const std::error_code error = ReplacePrivateFile(m_historyPath, strBytes);
+  const std::error_code error = ReplaceWith(m_historyPath, strBytes);
   if (!error) m_nFileLines = read.aEntries.size();
   return error;
 }

@@ -1,7 +1,9 @@
 // The history of "=" (each expression evaluated and its result) kept across runs, and the
 // expression the window held when it was last closed. Both live in the user's state
 // directory, $XDG_STATE_HOME/tallo (by default ~/.local/state/tallo), private to the user:
-// the files 0600, the directory 0700 when a write creates it.
+// the files 0600, the directory 0700 when a write creates it. A symbolic link in the place
+// of either file or of the directory, or a directory that another user owns, is refused:
+// nothing is read or written through it.
 //
 // "history" is UTF-8 text, one entry per line, oldest first:
 //     expression TAB result LF

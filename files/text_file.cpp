@@ -73,7 +73,8 @@ bool IsTempName(std::string_view name) {
 // Creates a new file beside the target, so that the rename over it stays within one file
 // system. The suffix mixes the process id and the clock; O_EXCL makes a clash fail, and
 // then the next suffix is tried.
-int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+int CreateTempFile(const std::filesystem::path& target, mode_t nMode,
+                   std::filesystem::path& tempPath) {
   static std::uint64_t s_nCounter = 0;
   std::string strBase(1, '.');
   strBase += target.filename().string();
@@ -87,8 +88,8 @@ int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& t
     for (std::size_t i = 0; i < TEMP_SUFFIX_LEN; ++i, nMix >>= 5)
       strSuffix += TEMP_ALPHABET[nMix & 31];
     tempPath = target.parent_path() / (strBase + strSuffix);
-    // 0666 lets the umask decide, as for any new file the program creates.
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // O_EXCL also refuses a link planted under the name.
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, nMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -143,15 +144,47 @@ class CFileRefusalCategory : public std::error_category {
 // Whether the existing file at target may be replaced: only a regular file, and a
 // read-only one only when asked to. Write permission is judged by the mode bits as well
 // as by access(), since root may write any file yet 0444 still says "leave it alone".
-std::error_code RefusalOfTarget(const std::filesystem::path& target, bool bReplaceReadOnly) {
+// With bFollowLinks false, a symbolic link at target is refused as O_NOFOLLOW refuses it.
+std::error_code RefusalOfTarget(const std::filesystem::path& target, bool bReplaceReadOnly,
+                                bool bFollowLinks) {
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return {};  // not there: the save creates it
+  const int nStat = bFollowLinks ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
+  if (nStat != 0) return {};  // not there: the save creates it
+  if (S_ISLNK(st.st_mode)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
   if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   if (!S_ISREG(st.st_mode)) return FileRefusal::NotRegularFile;
   if (bReplaceReadOnly) return {};
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
       (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
     return FileRefusal::ReadOnly;
+  return {};
+}
+
+// Writes bytes to a new temporary file beside target (nNewMode, under the umask, when target
+// is not there yet, else target's own mode), syncs it and renames it over target.
+std::error_code ReplaceTarget(const std::filesystem::path& target,
+                              std::span<const unsigned char> bytes, mode_t nNewMode) {
+  std::filesystem::path tempPath;
+  const int fd = CreateTempFile(target, nNewMode, tempPath);
+  if (fd < 0) return LastError();
+
+  // The new file keeps the permissions of the one it replaces. Best effort: a file
+  // owned by someone else cannot pass its owner on through a rename anyway.
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+
+  std::error_code error = WriteAll(fd, bytes.data(), bytes.size());
+  if (!error && ::fsync(fd) != 0) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  if (!error && ::rename(tempPath.c_str(), target.c_str()) != 0) error = LastError();
+  if (error) {
+    ::unlink(tempPath.c_str());
+    return error;
+  }
+  const std::filesystem::path dir = target.parent_path();
+  const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
+  RemoveStaleTempFiles(syncDir);
+  SyncDirectory(syncDir);
   return {};
 }
 
@@ -202,33 +235,21 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const u
   const std::filesystem::path target = FollowLinks(path);
   if (target.empty()) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
   if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
-  if (const std::error_code refusal = RefusalOfTarget(target, bReplaceReadOnly)) return refusal;
-  const std::filesystem::path dir = target.parent_path();
+  if (const std::error_code refusal = RefusalOfTarget(target, bReplaceReadOnly, true))
+    return refusal;
   if (bCreateDirectories) {
-    if (const std::error_code error = CreateDirectories(dir)) return error;
+    if (const std::error_code error = CreateDirectories(target.parent_path())) return error;
   }
+  // 0666 lets the umask decide, as for any new file the program creates.
+  return ReplaceTarget(target, bytes, 0666);
+}
 
-  std::filesystem::path tempPath;
-  const int fd = CreateTempFile(target, tempPath);
-  if (fd < 0) return LastError();
-
-  // The new file keeps the permissions of the one it replaces. Best effort: a file
-  // owned by someone else cannot pass its owner on through a rename anyway.
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-
-  std::error_code error = WriteAll(fd, bytes.data(), bytes.size());
-  if (!error && ::fsync(fd) != 0) error = LastError();
-  if (::close(fd) != 0 && !error) error = LastError();
-  if (!error && ::rename(tempPath.c_str(), target.c_str()) != 0) error = LastError();
-  if (error) {
-    ::unlink(tempPath.c_str());
-    return error;
-  }
-  const std::filesystem::path syncDir = dir.empty() ? std::filesystem::path(".") : dir;
-  RemoveStaleTempFiles(syncDir);
-  SyncDirectory(syncDir);
-  return {};
+std::error_code ReplaceOwnFile(const std::filesystem::path& path,
+                               std::span<const unsigned char> bytes) {
+  if (path.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
+  if (const std::error_code refusal = RefusalOfTarget(path, false, false)) return refusal;
+  if (const std::error_code error = CreateDirectories(path.parent_path())) return error;
+  return ReplaceTarget(path, bytes, S_IRUSR | S_IWUSR);
 }
 
 std::error_code WriteAll(int fd, const void* pData, std::size_t nBytes) {

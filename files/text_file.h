@@ -8,6 +8,7 @@
 //     writer or on a device that has nothing to give
 //   - ReplaceFile: new content for a file through a temporary file beside it, synced and
 //     renamed over it; a symbolic link stays a link and its target gets the content
+//   - ReplaceOwnFile: the same for a file that only Tallo writes, where a link is refused
 //   - IsMissingFile: whether a read failed only because the file is not there
 //   - IsWritableDirectory: whether this process may create files in a directory
 //   - LetOversizedWritesFail: a write beyond the file size limit fails instead of killing
@@ -50,6 +51,13 @@ bool IsMissingFile(std::error_code error);
 // only makes the rename less durable and is not reported.
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes,
                             bool bCreateDirectories = false, bool bReplaceReadOnly = false);
+
+// As ReplaceFile, for a file that only Tallo itself writes (the history, the last
+// expression, a backup): a symbolic link at path is refused (ELOOP) and never followed, as
+// nobody but an intruder puts one there; a new file is private to the user (0600) from its
+// first byte; missing directories are created, private to the user.
+std::error_code ReplaceOwnFile(const std::filesystem::path& path,
+                               std::span<const unsigned char> bytes);
 
 // Writes all nBytes to fd, again after a short write or an interrupt; the reason when
 // a write fails.

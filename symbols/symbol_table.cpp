@@ -244,7 +244,7 @@ std::error_code SaveSymbols(const std::filesystem::path& path) {
   if (!s_lossyPath.empty() && SameFile(path, s_lossyPath)) {
     std::vector<unsigned char> old;
     if (const std::error_code error = ReadFileBytes(path, SIZE_MAX, old)) return error;
-    if (const std::error_code error = ReplaceFile(SymbolsBackupPath(path), old)) return error;
+    if (const std::error_code error = ReplaceOwnFile(SymbolsBackupPath(path), old)) return error;
     s_lossyPath.clear();
   }
   const std::error_code error = ReplaceFile(path, BuildFileBytes(), true);

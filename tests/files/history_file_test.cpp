@@ -53,6 +53,14 @@ HistoryEntry Entry(std::u16string_view expression, std::u16string_view result) {
   return {std::u16string(expression), std::u16string(result)};
 }
 
+std::vector<std::string> EntryNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::size_t LineCount(const std::string& strBytes) {
   return static_cast<std::size_t>(std::count(strBytes.begin(), strBytes.end(), '\n'));
 }
@@ -227,6 +235,82 @@ TEST_F(HistoryFileTest, AWriteThatFailsIsToldOnce) {
     }
     return nTold == 1 && told == std::errc::file_too_large;
   });
+}
+
+// A link planted in the place of the history, of "last" or of their directory, or a
+// directory that another user owns, is never read or written through; the failure is told.
+TEST_F(HistoryFileTest, LinksInItsPlacesAreNotFollowed) {
+  const fs::path elsewhere = m_dir / "elsewhere";
+  const struct {
+    const char* pszName;
+    fs::path planted;  // a link to elsewhere, or a directory given to another user
+    bool bOtherUser = false;
+  } aCases[] = {
+      {"history", HistoryPath()},
+      {"last", Dir() / "last"},
+      {"directory", Dir()},
+      {"another user's directory", Dir(), true},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.pszName);
+    if (c.bOtherUser && ::geteuid() != 0) continue;  // only root can give a directory away
+    fs::remove_all(m_dir / "state");
+    fs::remove_all(elsewhere);
+    fs::create_directories(Dir().parent_path());
+    if (c.planted != Dir()) fs::create_directory(Dir());
+    // What the link leads to reads as a history and as a last text.
+    fs::create_directory(elsewhere);
+    for (const char* pszFile : {"history", "last"}) WriteBytes(elsewhere / pszFile, "1+1\t2\n");
+    if (c.bOtherUser) {
+      fs::create_directory(Dir());
+      ASSERT_EQ(::chown(Dir().c_str(), 65534, 65534), 0);
+    } else {
+      fs::create_symlink(c.planted == Dir() ? elsewhere : elsewhere / c.planted.filename(),
+                         c.planted);
+    }
+    std::vector<std::error_code> aTold;
+    {
+      CHistoryFile file(Dir(), [&aTold](std::error_code error) { aTold.push_back(error); });
+      const CHistoryFile::Start start = file.Load();
+      EXPECT_TRUE(start.aEntries.empty());
+      EXPECT_EQ(start.last, std::nullopt);
+      file.Append(Entry(u"3+3", u"6"));
+      file.SaveLast(u"4*4");
+    }
+    ASSERT_EQ(aTold.size(), 1u);
+    EXPECT_EQ(aTold.front(), c.bOtherUser ? std::errc::operation_not_permitted
+                                          : std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(ReadBytes(elsewhere / "history"), "1+1\t2\n");
+    EXPECT_EQ(ReadBytes(elsewhere / "last"), "1+1\t2\n");
+    EXPECT_TRUE(fs::is_symlink(c.planted) || c.bOtherUser);
+  }
+}
+
+// A last text that cannot be written whole (a full disk) leaves no "last" behind, so the next
+// start takes the newest entry of the history, as after a crash.
+TEST_F(HistoryFileTest, ALastTextThatCannotBeWrittenLeavesNone) {
+  {
+    CHistoryFile file(Dir(), nullptr);
+    file.Append(Entry(u"1+1", u"2"));
+    file.SaveLast(u"old");
+  }
+  ExpectFinishes([this] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{2, 2};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    std::error_code told;
+    {
+      CHistoryFile file(Dir(), [&told](std::error_code error) { told = error; });
+      if (file.Load().last != u"old") return false;
+      file.SaveLast(u"12345");
+    }
+    return told == std::errc::file_too_large;
+  });
+  EXPECT_EQ(EntryNames(Dir()), std::vector<std::string>{"history"});
+  CHistoryFile file(Dir(), nullptr);
+  const CHistoryFile::Start start = file.Load();
+  EXPECT_EQ(start.last, std::nullopt);
+  EXPECT_EQ(start.aEntries, std::vector<HistoryEntry>{Entry(u"1+1", u"2")});
 }
 
 // A FIFO or a device in the file's place is not read at all: the start never waits.

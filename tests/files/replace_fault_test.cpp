@@ -1,14 +1,21 @@
 // ReplaceFile when the directory cannot be synced after the rename: the file holds the new
-// content, so the save has succeeded and must say so.
+// content, so the save has succeeded and must say so. And a replace racing an intruder who
+// plants a link under the temporary file's name.
 //
-// fsync is replaced for this test program: calls pass through to the system, except that
-// while g_bFailDirectorySync is set a sync of a directory fails with EIO.
+// fsync and open are replaced for this test program: calls pass through to the system,
+// except that while g_bFailDirectorySync is set a sync of a directory fails with EIO, and
+// while g_plantLinkTo is set the next temporary file created gets a link to it planted
+// under its name first.
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdarg>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/text_file.h"
@@ -18,8 +25,25 @@ namespace {
 
 bool g_bFailDirectorySync = false;
 int g_nFailedDirectorySyncs = 0;
+std::filesystem::path g_plantLinkTo;
 
 }  // namespace
+
+extern "C" int open(const char* pszPath, int nFlags, ...) {
+  mode_t nMode = 0;
+  if ((nFlags & O_CREAT) != 0 || (nFlags & O_TMPFILE) == O_TMPFILE) {
+    va_list args;
+    va_start(args, nFlags);
+    nMode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  if (!g_plantLinkTo.empty() && (nFlags & O_CREAT) != 0 &&
+      std::string_view(pszPath).find(".tallo-") != std::string_view::npos) {
+    ::symlink(g_plantLinkTo.c_str(), pszPath);
+    g_plantLinkTo.clear();
+  }
+  return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, pszPath, nFlags, nMode));
+}
 
 extern "C" int fsync(int fd) {
   struct stat st {};
@@ -45,6 +69,26 @@ TEST_F(ReplaceFaultTest, AFailedDirectorySyncAfterTheRenameIsNoFailure) {
   ASSERT_EQ(g_nFailedDirectorySyncs, 1) << "the directory was not synced at all";
   EXPECT_TRUE(Succeeds(error));
   EXPECT_EQ(ReadBytes(path), "new");
+}
+
+// The link's target is neither created nor written: the replace takes another name.
+TEST_F(ReplaceFaultTest, ALinkPlantedUnderTheTemporaryNameIsNotFollowed) {
+  const std::filesystem::path victim = m_dir / "victim";
+  WriteBytes(victim, "kept");
+  const std::vector<unsigned char> bytes = {'n', 'e', 'w'};
+  for (const bool bOwn : {false, true}) {
+    for (const char* pszTarget : {"victim", "created"}) {
+      SCOPED_TRACE(std::string(bOwn ? "own file, " : "") + pszTarget);
+      const std::filesystem::path path = m_dir / (bOwn ? "history" : "symbols.txt");
+      g_plantLinkTo = m_dir / pszTarget;
+      const std::error_code error = bOwn ? ReplaceOwnFile(path, bytes) : ReplaceFile(path, bytes);
+      ASSERT_TRUE(g_plantLinkTo.empty()) << "no link was planted";
+      EXPECT_TRUE(Succeeds(error));
+      EXPECT_EQ(ReadBytes(path), "new");
+      EXPECT_EQ(ReadBytes(victim), "kept");
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_dir / "created")));
+    }
+  }
 }
 
 }  // namespace

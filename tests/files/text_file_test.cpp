@@ -64,6 +64,23 @@ TEST_F(TextFileTest, ReplaceThroughALinkKeepsTheLinkAndWritesItsTarget) {
   EXPECT_TRUE(fs::is_symlink(m_dir / "loop.txt"));
 }
 
+// A file that only Tallo writes is never written through a link, to a file or to none.
+TEST_F(TextFileTest, ReplaceOwnFileRefusesALinkInItsPlace) {
+  WriteBytes(m_dir / "victim", "kept");
+  for (const char* pszTarget : {"victim", "created"}) {
+    SCOPED_TRACE(pszTarget);
+    fs::create_symlink(m_dir / pszTarget, m_dir / "own");
+    EXPECT_EQ(ReplaceOwnFile(m_dir / "own", Bytes("x")), std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "own"));
+    EXPECT_EQ(ReadBytes(m_dir / "victim"), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / "created")));
+    EXPECT_EQ(EntryCount(m_dir), 2u) << "a temporary file was left";
+    fs::remove(m_dir / "own");
+  }
+  ASSERT_TRUE(Succeeds(ReplaceOwnFile(m_dir / "own", Bytes("x"))));
+  EXPECT_EQ(ReadBytes(m_dir / "own"), "x");
+}
+
 TEST_F(TextFileTest, ReplaceRemovesOnlyOwnTemporaryFilesOlderThanAMinute) {
   struct Entry {
     const char* pszName;
