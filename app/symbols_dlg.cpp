@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_lock.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {60, 60, 91};  // pixels
+// A change tries the busy lock of the symbols file again this often.
+constexpr unsigned LOCK_TIMER = 1;
+constexpr int LOCK_RETRY_MS = 50;
+constexpr int CHANGE_CONTROLS[] = {IDC_LIST_SYMBOLS,     IDC_EDIT_SYMBOL,   IDC_EDIT_VALUE,
+                                   IDC_EDIT_DESCRIPTION, IDC_BUTTON_UPDATE, IDC_BUTTON_DELETE};
 // A longer value is cut in the hint, which has two lines.
 constexpr qsizetype HINT_VALUE_MAX = 16;
 
@@ -142,11 +148,15 @@ void CSymbolsDlg::OnChangeEditValue() {
   CEdit editValue;
   editValue.Attach(GetDlgItem(IDC_EDIT_VALUE));
   const QString strHint = ParenthesesHint(editValue.GetWindowText());
+  ShowHint(strHint);
+  editValue.SetAccessibleDescription(strHint);
+}
+
+void CSymbolsDlg::ShowHint(const QString& strHint) {
   CStatic staticHint;
   staticHint.Attach(GetDlgItem(IDC_STATIC_HINT));
   staticHint.SetWindowText(strHint);
   staticHint.SetAccessibleName(strHint);
-  editValue.SetAccessibleDescription(strHint);
   GetDlgItem(IDC_STATIC_HINT)->setVisible(!strHint.isEmpty());
 }
 
@@ -158,14 +168,12 @@ void CSymbolsDlg::OnButtonUpdate() {
     MessageBox(this, strRefusal);
     return;
   }
-  const std::error_code error = UpdateSymbolInFile(PathOf(m_strSymbolsPath), View(m_strSymbol),
-                                                   View(m_strValue), View(m_strDescription));
-  ShowTable(m_strSymbol);
-  UpdateData(false);
-  if (error == SymbolsRefusal::Full)
-    MessageBox(this, QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
-  else
-    TellFailure(error);
+  StartChange(
+      [path = PathOf(m_strSymbolsPath), name = m_strSymbol.toStdU16String(),
+       value = m_strValue.toStdU16String(), description = m_strDescription.toStdU16String()] {
+        return UpdateSymbolInFile(path, name, value, description, nullptr, 0);
+      },
+      m_strSymbol);
 }
 
 // Removes the symbols of the rows the user sees selected, by their names, and nothing when
@@ -178,16 +186,72 @@ void CSymbolsDlg::OnButtonDelete() {
       names.push_back(m_listSymbols.GetItemText(nItem, 0).toStdU16String());
   }
   if (names.empty()) return;
-  const std::error_code error = DeleteSymbolsInFile(PathOf(m_strSymbolsPath), names);
-  ShowTable(QString());
-  TellFailure(error);
+  StartChange([path = PathOf(m_strSymbolsPath),
+               names = std::move(names)] { return DeleteSymbolsInFile(path, names, nullptr, 0); },
+              QString());
 }
 
-// A change that was read but cannot be saved stays in the table and the list until the next
-// change reads the file again.
+void CSymbolsDlg::StartChange(std::function<std::error_code()> fnChange,
+                              const QString& strSelectNew) {
+  m_fnChange = std::move(fnChange);
+  m_strSelectNew = strSelectNew;
+  m_changeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOCK_WAIT_MS);
+  TryChange();
+}
+
+// A busy lock is tried again until the deadline; the wait never holds up the window.
+void CSymbolsDlg::TryChange() {
+  const std::error_code error = m_fnChange();
+  if (error == CFileLock::Busy() && std::chrono::steady_clock::now() < m_changeDeadline) {
+    ShowBusy(true);
+    SetTimer(LOCK_TIMER, LOCK_RETRY_MS);
+    return;
+  }
+  KillTimer(LOCK_TIMER);
+  m_fnChange = nullptr;
+  ShowBusy(false);
+  ShowTable(m_strSelectNew);
+  UpdateData(false);
+  if (error == SymbolsRefusal::Full)
+    MessageBox(this, QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
+  else
+    TellFailure(error);
+}
+
+void CSymbolsDlg::OnTimer(unsigned nIdEvent) {
+  if (nIdEvent == LOCK_TIMER && m_fnChange) {
+    KillTimer(LOCK_TIMER);
+    TryChange();
+    return;
+  }
+  CDialog::OnTimer(nIdEvent);
+}
+
+// While a change waits, nothing that would start another or alter this one can be used,
+// and the hint says what the dialog waits for.
+void CSymbolsDlg::ShowBusy(bool bBusy) {
+  if (bBusy == !GetDlgItem(IDC_BUTTON_UPDATE)->isEnabled()) return;
+  if (bBusy) m_pFocusBeforeBusy = focusWidget();
+  for (const int nId : CHANGE_CONTROLS) GetDlgItem(nId)->setEnabled(!bBusy);
+  if (bBusy) {
+    setCursor(Qt::BusyCursor);
+    ShowHint(QStringLiteral("Waiting for another program to finish with the symbols file\u2026"));
+  } else {
+    unsetCursor();
+    OnChangeEditValue();
+    if (m_pFocusBeforeBusy) m_pFocusBeforeBusy->setFocus();
+  }
+}
+
+// A change that could not be saved was not made: the table and the list show the file.
 void CSymbolsDlg::TellFailure(std::error_code error) {
-  if (error)
-    MessageBox(this, WithReason(QStringLiteral("Failed to update!"), error), EMessageIcon::Warning);
+  if (!error) return;
+  const QString strSentence = QStringLiteral("Failed to update!");
+  MessageBox(this,
+             error == CFileLock::Busy()
+                 ? strSentence + QStringLiteral("\nAnother program kept the symbols file busy")
+                 : WithReason(strSentence, error),
+             EMessageIcon::Warning);
 }
 
 // Brings the list to the table with as few changes as it takes, so that rows that stay keep

@@ -1,31 +1,39 @@
 // Changes made under the symbols file's lock, on the file as read again.
 #include "symbols/symbols_file_change.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
-
-#include "files/file_lock.h"
+#include <vector>
 
 namespace {
 
 // Runs change on the table as read from path under the lock; saves when change says so.
 template <typename Change>
 std::error_code ChangeUnderLock(const std::filesystem::path& path, SymbolsLoss* pLoss,
-                                Change change) {
-  const CFileLock lock(path);
-  if (lock.Error() == CFileLock::Busy()) return lock.Error();
+                                int nLockWaitMs, Change change) {
+  const CFileLock lock(path, nLockWaitMs);
+  if (lock.Error() == CFileLock::Busy() || lock.Error() == CFileLock::Planted())
+    return lock.Error();
   if (const std::error_code error = ReloadSymbols(path, pLoss)) return error;
+  const std::vector<SymbolRecord> asRead(g_aSymbols, g_aSymbols + g_nSymbols);
   bool bSave = false;
   if (const std::error_code refusal = change(bSave)) return refusal;
-  return bSave ? SaveSymbols(path) : std::error_code();
+  if (!bSave) return {};
+  const std::error_code error = SaveSymbols(path);
+  if (error) {
+    std::copy(asRead.begin(), asRead.end(), g_aSymbols);
+    g_nSymbols = static_cast<std::uint32_t>(asRead.size());
+  }
+  return error;
 }
 
 }  // namespace
 
 std::error_code UpdateSymbolInFile(const std::filesystem::path& path, std::u16string_view name,
                                    std::u16string_view value, std::u16string_view description,
-                                   SymbolsLoss* pLoss) {
-  return ChangeUnderLock(path, pLoss, [&](bool& bSave) -> std::error_code {
+                                   SymbolsLoss* pLoss, int nLockWaitMs) {
+  return ChangeUnderLock(path, pLoss, nLockWaitMs, [&](bool& bSave) -> std::error_code {
     const int nFound = FindSymbol(name);
     if (nFound < 0 && g_nSymbols == MAX_SYMBOLS) return SymbolsRefusal::Full;
     bSave = nFound >= 0 ? SetSymbol(nFound, name, value, description)
@@ -35,9 +43,10 @@ std::error_code UpdateSymbolInFile(const std::filesystem::path& path, std::u16st
 }
 
 std::error_code DeleteSymbolsInFile(const std::filesystem::path& path,
-                                    std::span<const std::u16string> names, SymbolsLoss* pLoss) {
+                                    std::span<const std::u16string> names, SymbolsLoss* pLoss,
+                                    int nLockWaitMs) {
   const std::unordered_set<std::u16string_view> named(names.begin(), names.end());
-  return ChangeUnderLock(path, pLoss, [&](bool& bSave) -> std::error_code {
+  return ChangeUnderLock(path, pLoss, nLockWaitMs, [&](bool& bSave) -> std::error_code {
     // One pass that keeps the order of the others, however many go.
     std::uint32_t nKept = 0;
     for (std::uint32_t i = 0; i < g_nSymbols; ++i) {

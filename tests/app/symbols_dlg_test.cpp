@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/symbols_dlg.h"
+#include "files/file_lock.h"
 #include "tests/app/keypad_fixture.h"
 #include "tests/symbols/symbols_test_support.h"
 
@@ -340,7 +342,7 @@ TEST_F(SymbolsDlgTest, AFullTableRefusesANewNameButChangesAKnownOne) {
 }
 
 // A file that cannot be read refuses the change with its reason; one that is read but cannot
-// be saved keeps the change in the table and the list.
+// be saved does too: the table, and so the next "=", and the list stay as the file is.
 TEST_F(SymbolsDlgTest, AChangeThatCannotBeMadeOrSavedIsTold) {
   SetTable(kThree);
   fs::create_directory(SymbolsPath());  // in the way of the file
@@ -367,15 +369,75 @@ TEST_F(SymbolsDlgTest, AChangeThatCannotBeMadeOrSavedIsTold) {
   fs::permissions(SymbolsPath(), fs::perms::owner_read);
   WithDialog([&](CSymbolsDlg&) {
     m_aMessages.clear();
-    Fill(QStringLiteral("k"), QStringLiteral("1.380649e-23"), QString());
+    Fill(QStringLiteral("k"), QStringLiteral("2"), QString());
     Click(IDC_BUTTON_UPDATE);
     EXPECT_EQ(m_aMessages, QStringList{"Failed to update!\nThe file is read-only"});
-    const std::vector<Symbol> added = {
-        kThree[0], kThree[1], kThree[2], {u"k", u"1.380649e-23", u""}};
-    EXPECT_EQ(TableSymbols(), added);
-    EXPECT_EQ(Rows(), added);
+    ExpectEverywhere(kThree);
+    EXPECT_EQ(Edits(), QStringList({"k", "2", ""})) << "the edits keep the texts to try again";
+
+    m_aMessages.clear();
+    Fill(QStringLiteral("g"), QStringLiteral("10"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    TapRow(1);
+    Click(IDC_BUTTON_DELETE);
+    EXPECT_EQ(m_aMessages, QStringList({"Failed to update!\nThe file is read-only",
+                                        "Failed to update!\nThe file is read-only"}));
+    ExpectEverywhere(kThree);
   });
-  EXPECT_EQ(ReadBytes(SymbolsPath()), FileOf(kThree));
+  QTest::keyClicks(Field(), QStringLiteral("g+c"));
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "299792467.81");
+  Field()->clear();
+  QTest::keyClicks(Field(), QStringLiteral("k"));
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "Error");
+}
+
+// While another program holds the symbols file's lock, a change waits without holding up the
+// window: the handler returns at once, the dialog shows that it waits, and the change is made
+// when the lock is free.
+TEST_F(SymbolsDlgTest, AChangeWaitsForABusyLockWithoutHoldingUpTheWindow) {
+  SetTable(kThree);
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
+  WithDialog([&](CSymbolsDlg&) {
+    auto pLock = std::make_unique<CFileLock>(SymbolsPath());
+    ASSERT_FALSE(pLock->Error());
+    Fill(QStringLiteral("k"), QStringLiteral("2"), QString());
+    Click(IDC_BUTTON_UPDATE);
+    EXPECT_TRUE(m_aMessages.isEmpty());
+    EXPECT_FALSE(m_pOpen->GetDlgItem(IDC_BUTTON_UPDATE)->isEnabled());
+    EXPECT_FALSE(m_pOpen->GetDlgItem(IDC_EDIT_SYMBOL)->isEnabled());
+    EXPECT_TRUE(static_cast<QLabel*>(m_pOpen->GetDlgItem(IDC_STATIC_HINT))
+                    ->text()
+                    .startsWith("Waiting for another program"));
+    ExpectEverywhere(kThree);
+
+    pLock.reset();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_pOpen->GetDlgItem(IDC_BUTTON_UPDATE)->isEnabled(); }));
+    ExpectEverywhere({kThree[0], kThree[1], kThree[2], {u"k", u"2", u""}});
+    EXPECT_TRUE(m_pOpen->GetDlgItem(IDC_EDIT_SYMBOL)->isEnabled());
+    EXPECT_TRUE(m_pOpen->GetDlgItem(IDC_STATIC_HINT)->isHidden());
+    EXPECT_TRUE(m_aMessages.isEmpty());
+  });
+}
+
+// A lock that another program keeps longer than a change waits refuses the change.
+TEST_F(SymbolsDlgTest, AChangeIsRefusedWhenTheLockStaysBusy) {
+  SetTable(kThree);
+  ASSERT_TRUE(Succeeds(SaveSymbols(SymbolsPath())));
+  const CFileLock lock(SymbolsPath());
+  ASSERT_FALSE(lock.Error());
+  WithDialog([&](CSymbolsDlg&) {
+    TapRow(0);
+    Click(IDC_BUTTON_DELETE);
+    EXPECT_TRUE(m_aMessages.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_aMessages.isEmpty(); }, 2 * LOCK_WAIT_MS));
+    EXPECT_EQ(m_aMessages,
+              QStringList{"Failed to update!\nAnother program kept the symbols file busy"});
+    ExpectEverywhere(kThree);
+    EXPECT_TRUE(m_pOpen->GetDlgItem(IDC_BUTTON_DELETE)->isEnabled());
+  });
 }
 
 // Another window changed the file behind the dialog's back: Update keeps that change, and

@@ -2,15 +2,18 @@
 // is on disk at that moment, under the file's lock, so that no program saves over another's.
 // The other program is a child process with its own table.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "files/file_lock.h"
+#include "files/text_file.h"
 #include "symbols/symbol_table.h"
 #include "symbols/symbols_file_change.h"
 #include "symbols_test_support.h"
@@ -143,6 +146,61 @@ TEST_F(SymbolsFileChangeTest, AChangeWaitsForTheOtherProgramsChange) {
   ::waitpid(pid, &nStatus, 0);
   EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
   EXPECT_EQ(OnDisk(), (std::vector<Symbol>{kA, kB}));
+}
+
+// A change whose save fails is not made: the table stays as the file is, whatever failed.
+TEST_F(SymbolsFileChangeTest, AChangeThatCannotBeSavedIsNotMade) {
+  const std::vector<Symbol> kFile = {kA, kB};
+  SetTable(kFile);
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+  fs::permissions(m_path, fs::perms::owner_read);
+  EXPECT_EQ(UpdateSymbolInFile(m_path, u"c", u"3", u""), FileRefusal::ReadOnly);
+  EXPECT_EQ(TableSymbols(), kFile);
+  EXPECT_EQ(UpdateSymbolInFile(m_path, u"a", u"11", u""), FileRefusal::ReadOnly);
+  EXPECT_EQ(TableSymbols(), kFile);
+  EXPECT_EQ(DeleteSymbolsInFile(m_path, std::vector<std::u16string>{u"a"}), FileRefusal::ReadOnly);
+  EXPECT_EQ(TableSymbols(), kFile);
+  fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A full disk: the new file cannot be written beyond its first bytes.
+  ExpectFinishes([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4, 4};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    return UpdateSymbolInFile(m_path, u"a", u"11", u"") == std::errc::file_too_large &&
+           TableSymbols() == kFile &&
+           DeleteSymbolsInFile(m_path, std::vector<std::u16string>{u"b"}) ==
+               std::errc::file_too_large &&
+           TableSymbols() == kFile;
+  });
+  EXPECT_EQ(OnDisk(), kFile);
+}
+
+// A change that may not wait finds a busy lock at once and changes nothing.
+TEST_F(SymbolsFileChangeTest, AChangeThatMayNotWaitIsBusyAtOnce) {
+  SetTable({kA});
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+  const CFileLock lock(m_path);
+  ASSERT_FALSE(lock.Error());
+  ExpectFinishes([&] {
+    return UpdateSymbolInFile(m_path, u"b", u"2", u"", nullptr, 0) == CFileLock::Busy() &&
+           TableSymbols() == std::vector<Symbol>{kA};
+  });
+  EXPECT_EQ(OnDisk(), std::vector<Symbol>{kA});
+}
+
+// A link in the lock file's place is not followed: nothing is created or locked at its
+// target, and the change is refused.
+TEST_F(SymbolsFileChangeTest, ALinkInTheLockFilesPlaceRefusesTheChange) {
+  SetTable({kA});
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+  const fs::path target = m_dir / "elsewhere";
+  fs::create_symlink(target, LockPathOf(m_path));
+  EXPECT_EQ(CFileLock(m_path).Error(), CFileLock::Planted());
+  EXPECT_EQ(UpdateSymbolInFile(m_path, u"b", u"2", u""), CFileLock::Planted());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+  EXPECT_EQ(TableSymbols(), std::vector<Symbol>{kA});
+  EXPECT_EQ(OnDisk(), std::vector<Symbol>{kA});
 }
 
 // Without a lock to be had (here a directory stands where the lock file goes) the change is
