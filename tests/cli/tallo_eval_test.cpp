@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,77 @@ TEST_F(TalloEvalInput, ALineIsNamedByItsNumberAfterManyBlocks) {
             "tallo-eval: line 30001: not valid UTF-8\n"
             "tallo-eval: line 30003: not valid UTF-8\n");
   EXPECT_EQ(run.nStatus, 1);
+}
+
+// Some editors start a UTF-8 file with a byte order mark: at the start of the input it is
+// skipped, elsewhere it is part of a line as any other character.
+TEST_F(TalloEvalInput, SkipsAByteOrderMarkAtTheStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string input, out;
+  } cases[] = {
+      {mark + "1+1\n2*3\n", "2\n6\n"},
+      {mark + "7", "7\n"},
+      {mark, ""},
+      {mark + mark + "1\n", "Error\n"},
+      {"1\n" + mark + "2\n", "1\nError\n"},
+      {"\xEF\xBB" + std::string("1\n"), "Error\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunBothWays(c.input).strOut, c.out) << c.input;
+    EXPECT_EQ(RunEval({"--trace"}, c.input).strOut, c.out) << c.input;
+  }
+}
+
+// A large input is read in chunks answered side by side, some of them chaining "ans", and
+// a line longer than a chunk; the same lines given as arguments are answered one after the
+// other. Both must give the same bytes, and name the same bad lines.
+TEST(TalloEval, ChunksAnswerAsOneExpressionAtATime) {
+  std::vector<std::string> args = {"--define", "x=-2.5", "--"};
+  const std::size_t nOptions = args.size();
+  std::string input;
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int n = 1; n <= 60000; ++n) {
+    std::string line;
+    if (n % 9973 == 0) {
+      line = "\xff" + std::to_string(n);
+    } else if (n == 20000) {
+      for (int i = 0; i < 20000; ++i) line += "1+";
+      line += "1";
+    } else if (n % 20011 < 3) {
+      line = "ans*2-" + std::to_string(next(50));
+    } else {
+      const char* const forms[] = {"{}*{}.{}", "{}/{}", "({}-{})^3", "x*{}",
+                                   "{}/0",     "{}-",   "",          " {} + {} "};
+      std::string_view form = forms[next(8)];
+      for (auto at = form.find("{}"); at != std::string_view::npos; at = form.find("{}")) {
+        line += std::string(form.substr(0, at)) + std::to_string(next(100000));
+        form.remove_prefix(at + 2);
+      }
+      line += form;
+    }
+    args.push_back(line);
+    input += line + "\n";
+  }
+  ASSERT_GT(input.size(), 16u << 15);
+  const CRun chunked = RunEval({"--define", "x=-2.5"}, input);
+  const CRun oneByOne = RunEval(args);
+  ASSERT_EQ(oneByOne.nStatus, 1) << oneByOne.strErr;
+  EXPECT_EQ(chunked.nStatus, 1);
+  EXPECT_EQ(std::count(oneByOne.strOut.begin(), oneByOne.strOut.end(), '\n'),
+            static_cast<std::ptrdiff_t>(args.size() - nOptions));
+  const auto differ = std::mismatch(chunked.strOut.begin(), chunked.strOut.end(),
+                                    oneByOne.strOut.begin(), oneByOne.strOut.end());
+  EXPECT_TRUE(chunked.strOut == oneByOne.strOut)
+      << "first difference on line " << std::count(chunked.strOut.begin(), differ.first, '\n') + 1;
+  std::string strErr = oneByOne.strErr;
+  for (auto at = strErr.find("expression"); at != std::string::npos; at = strErr.find("expression"))
+    strErr.replace(at, 10, "line");
+  EXPECT_EQ(chunked.strErr, strErr);
 }
 
 TEST(TalloEval, AFailedReadOfTheInputIsReported) {
