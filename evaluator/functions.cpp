@@ -19,18 +19,24 @@ static_assert(NAMES.size() == static_cast<std::size_t>(EFunction::Atan) + 1);
 
 using FMpfr = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
+// The first precision tried: 12 decimals take 40 bits, and 64 more make a second try
+// rare. Arguments and results beyond 1 add their own bits.
+constexpr mpfr_prec_t START_BITS = 104;
+
 // The argument as mantissa / 10^nScale (scale holds 10^nScale), the bounds [xLow,
 // xHigh] of it or of its angle in radians, and the bounds [low, high] of the result:
 // numbers reused from call to call, so that the common path allocates nothing.
 struct SWork {
   mpz_class mantissa, scale, temp, root;
   int nScale = 0;
-  mpfr_t exact, xLow, xHigh, low, high, piLow, piHigh;
+  mpfr_t exact, xLow, xHigh, low, high, piLow, piHigh, error;
   SWork() {
-    mpfr_inits2(64, exact, xLow, xHigh, low, high, piLow, piHigh, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(64, exact, xLow, xHigh, low, high, piLow, piHigh, error,
+                static_cast<mpfr_ptr>(nullptr));
   }
   ~SWork() {
-    mpfr_clears(exact, xLow, xHigh, low, high, piLow, piHigh, static_cast<mpfr_ptr>(nullptr));
+    mpfr_clears(exact, xLow, xHigh, low, high, piLow, piHigh, error,
+                static_cast<mpfr_ptr>(nullptr));
   }
   SWork(const SWork&) = delete;
   SWork& operator=(const SWork&) = delete;
@@ -56,20 +62,32 @@ struct SWork {
     temp = scale * n;
     return mpz_cmp(mantissa.get_mpz_t(), temp.get_mpz_t());
   }
-  // Bits above the point, or a few more: what the precision must add to the result's.
-  mpfr_prec_t IntegerBits() const {
+  // The start precision plus the argument's bits above the point, or a few more.
+  mpfr_prec_t StartBits() const {
     const auto nBits = static_cast<long>(mpz_sizeinbase(mantissa.get_mpz_t(), 2));
-    return std::max(0L, nBits - static_cast<long>(nScale) * 3321 / 1000);
+    return START_BITS + std::max(0L, nBits - static_cast<long>(nScale) * 3321 / 1000);
   }
   void SetPrecision(mpfr_prec_t precision) {
-    for (mpfr_ptr x : {xLow, xHigh, low, high, piLow, piHigh}) mpfr_set_prec(x, precision);
+    for (mpfr_ptr x : {xLow, xHigh, low, high, piLow, piHigh, error}) mpfr_set_prec(x, precision);
   }
-  // The argument, rounded down and up; whether both are exact.
-  bool SetBounds() {
+  void SetExactMantissa() {
     mpfr_set_prec(exact, std::max<mpfr_prec_t>(
                              static_cast<mpfr_prec_t>(mpz_sizeinbase(mantissa.get_mpz_t(), 2)),
                              MPFR_PREC_MIN));
     mpfr_set_z(exact, mantissa.get_mpz_t(), MPFR_RNDN);
+  }
+  // The argument rounded to nearest in xLow, and a bound of that rounding's error, half
+  // its last place, in xHigh.
+  void SetNearest() {
+    SetExactMantissa();
+    if (mpfr_div_z(xLow, exact, scale.get_mpz_t(), MPFR_RNDN) == 0)
+      mpfr_set_zero(xHigh, 1);
+    else
+      mpfr_set_si_2exp(xHigh, 1, mpfr_get_exp(xLow) - mpfr_get_prec(xLow) - 1, MPFR_RNDU);
+  }
+  // The argument, rounded down and up; whether both are exact.
+  bool SetBounds() {
+    SetExactMantissa();
     const int ternary = mpfr_div_z(xLow, exact, scale.get_mpz_t(), MPFR_RNDD);
     mpfr_div_z(xHigh, exact, scale.get_mpz_t(), MPFR_RNDU);
     return ternary == 0;
@@ -173,13 +191,41 @@ EFunctionOutcome Refine(SWork& work, mpfr_prec_t start, bool bNegate, CDecimal& 
 // argument needing one evaluation; in degrees for asin, acos and atan.
 EFunctionOutcome RefineMonotone(SWork& work, FMpfr f, bool bIncreasing, bool bDegrees, bool bNegate,
                                 CDecimal& result) {
-  const mpfr_prec_t start = 128 + work.IntegerBits();
+  const mpfr_prec_t start = work.StartBits();
   return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
     const bool bExact = work.SetBounds();
     if (bIncreasing)
       work.EncloseIncreasing(f, bExact);
     else
       work.EncloseDecreasing(f, bExact);
+    if (bDegrees) work.BoundsToDegrees();
+    return true;
+  });
+}
+
+// How much a function can change between its argument and the argument rounded to
+// nearest, x, at most dx away: by at most dx (sin, cos, atan), 2 dx / x (ln, log), or
+// 2 dx times its value (exp), for dx no more than x / 2 and ln 2.
+enum class ESlope { One, Reciprocal, Value };
+
+// A function taken once at the argument rounded to nearest, enclosed with that
+// rounding's effect; in degrees for atan.
+EFunctionOutcome RefineNear(SWork& work, FMpfr f, ESlope slope, mpfr_prec_t start, bool bDegrees,
+                            bool bNegate, CDecimal& result) {
+  return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
+    work.SetNearest();
+    work.EncloseAt(f, work.xLow);
+    if (slope == ESlope::Reciprocal) {
+      mpfr_mul_2ui(work.error, work.xHigh, 1, MPFR_RNDU);
+      mpfr_div(work.error, work.error, work.xLow, MPFR_RNDU);
+    } else if (slope == ESlope::Value) {
+      mpfr_mul(work.error, work.xHigh, work.high, MPFR_RNDU);
+      mpfr_mul_2ui(work.error, work.error, 1, MPFR_RNDU);
+    } else {
+      mpfr_set(work.error, work.xHigh, MPFR_RNDU);
+    }
+    mpfr_sub(work.low, work.low, work.error, MPFR_RNDD);
+    mpfr_add(work.high, work.high, work.error, MPFR_RNDU);
     if (bDegrees) work.BoundsToDegrees();
     return true;
   });
@@ -212,7 +258,8 @@ EFunctionOutcome Logarithm(SWork& work, bool bDecimal, CDecimal& result) {
       mpz_remove(work.temp.get_mpz_t(), work.mantissa.get_mpz_t(), mpz_class(10).get_mpz_t()));
   if (work.temp == 1 && (bDecimal || nTens == work.nScale))
     return Whole(nTens - work.nScale, result);
-  return RefineMonotone(work, bDecimal ? mpfr_log10 : mpfr_log, true, false, false, result);
+  return RefineNear(work, bDecimal ? mpfr_log10 : mpfr_log, ESlope::Reciprocal, START_BITS, false,
+                    false, result);
 }
 
 // e^a is transcendental for every rational a but 0 (Lindemann).
@@ -221,33 +268,26 @@ EFunctionOutcome Exponential(SWork& work, CDecimal& result) {
   // e^42 lies beyond 10^18 and e^-29 below half a unit, both by far.
   if (work.Compare(42) > 0) return EFunctionOutcome::Overflow;
   if (work.Compare(-29) < 0) return Whole(0, result);
-  return RefineMonotone(work, mpfr_exp, true, false, false, result);
+  // 64 more bits for a value that may reach 10^18.
+  return RefineNear(work, mpfr_exp, ESlope::Value, START_BITS + (work.Sign() > 0 ? 64 : 0), false,
+                    false, result);
 }
 
 // sin and cos in radians: transcendental at every rational argument but 0
-// (Lindemann). Both are even or odd, so the magnitude is taken; neither changes by
-// more than its argument does, so one evaluation and the width of the argument's
-// bounds enclose the value.
+// (Lindemann). Both are even or odd, so the magnitude is taken.
 EFunctionOutcome SineOrCosine(SWork& work, bool bSine, CDecimal& result) {
   const bool bNegate = bSine && work.Sign() < 0;
   mpz_abs(work.mantissa.get_mpz_t(), work.mantissa.get_mpz_t());
   if (work.Sign() == 0) return Whole(bSine ? 0 : 1, result);
-  const mpfr_prec_t start = 128 + work.IntegerBits();
-  return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
-    work.SetBounds();
-    mpfr_sub(work.xHigh, work.xHigh, work.xLow, MPFR_RNDU);
-    work.EncloseAt(bSine ? mpfr_sin : mpfr_cos, work.xLow);
-    mpfr_sub(work.low, work.low, work.xHigh, MPFR_RNDD);
-    mpfr_add(work.high, work.high, work.xHigh, MPFR_RNDU);
-    return true;
-  });
+  return RefineNear(work, bSine ? mpfr_sin : mpfr_cos, ESlope::One, work.StartBits(), false,
+                    bNegate, result);
 }
 
 // tan over the bounds [xLow, xHigh], increasing between its poles. The start
 // precision keeps the bounds far closer than pi / 2, so that a pole between them
 // shows as a lower end above the upper one: more precision is needed.
 EFunctionOutcome Tangent(SWork& work, bool bDegrees, bool bNegate, CDecimal& result) {
-  const mpfr_prec_t start = 128 + work.IntegerBits();
+  const mpfr_prec_t start = work.StartBits();
   return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
     bool bExact = false;
     if (bDegrees)
@@ -281,7 +321,7 @@ EFunctionOutcome SineDegrees(SWork& work, CDecimal& result) {
   if (work.Compare(90) > 0) work.ReflectAt(180);
   const bool bCosine = work.Compare(45) > 0;
   if (bCosine) work.ReflectAt(90);
-  return Refine(work, 128, bNegate, result, [&](mpfr_prec_t) {
+  return Refine(work, START_BITS, bNegate, result, [&](mpfr_prec_t) {
     work.SetRadianBounds();
     if (bCosine)
       work.EncloseDecreasing(mpfr_cos, false);
@@ -326,7 +366,8 @@ EFunctionOutcome Inverse(SWork& work, EFunction function, EAngleMode mode, CDeci
   if (nSign == 0) return Whole(0, result);
   if (bDegrees && work.Is(1, 1)) return Whole(nSign * (bAsin ? 90 : 45), result);
   if (bDegrees && bAsin && work.Is(1, 2)) return Whole(nSign * 30, result);
-  return RefineMonotone(work, bAsin ? mpfr_asin : mpfr_atan, true, bDegrees, nSign < 0, result);
+  if (bAsin) return RefineMonotone(work, mpfr_asin, true, bDegrees, nSign < 0, result);
+  return RefineNear(work, mpfr_atan, ESlope::One, work.StartBits(), bDegrees, nSign < 0, result);
 }
 
 }  // namespace
