@@ -41,7 +41,7 @@ ERounding RoundEnclosure(mpfr_srcptr low, mpfr_srcptr high, bool bLast, CDecimal
   mpfr_srcptr decided = scratch.high;
   if (!mpfr_equal_p(scratch.low, scratch.high)) {
     if (!bLast) return ERounding::Undecided;
-    if (mpfr_sgn(scratch.high) < 0) decided = scratch.low;
+    if (mpfr_cmpabs(scratch.low, scratch.high) > 0) decided = scratch.low;
   }
   mpfr_get_z(scratch.units.get_mpz_t(), decided, MPFR_RNDN);
   return RoundToUnits(scratch.units, RESULT_DECIMALS, result) ? ERounding::Done
