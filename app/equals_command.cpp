@@ -8,11 +8,8 @@
 #include "evaluator/evaluator.h"
 #include "symbols/symbol_table.h"
 
-// After the user's symbols, so that one of them named "ans" wins.
 std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
-  std::vector<SymbolText> symbols = SymbolTexts();
-  if (!strAns.empty()) symbols.push_back({ANS_NAME, strAns});
-  return symbols;
+  return strAns.empty() ? SymbolTexts() : WithAns(SymbolTexts(), strAns);
 }
 
 void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {

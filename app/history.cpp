@@ -41,7 +41,7 @@ void CHistory::Add(const QString& strExpression, const QString& strResult) {
   if (!m_aEntries.empty() && m_aEntries.back() == entry) return;
   if (m_pFile) m_pFile->Append(entry);
   m_aEntries.push_back(std::move(entry));
-  if (m_aEntries.size() > MAX_HISTORY) m_aEntries.pop_front();
+  KeepNewestHistory(m_aEntries);
 }
 
 bool CHistory::Walk(bool bOlder, QString& strShown) {

@@ -7,13 +7,15 @@
 #include "app/history_dlg.h"
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
+#include "files/program_files.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
 
 // The field shows the text it held at the last close, caret at its end, with no result.
 void CKeypadDlg::StartHistory() {
   m_pHistory = std::make_unique<CHistory>(
-      HistoryDirectory(), this, [this](const QString& strPath, std::error_code error) {
+      UserTalloDirectory(UserDirectory::State), this,
+      [this](const QString& strPath, std::error_code error) {
         MessageBox(this,
                    WithReason(QStringLiteral("Cannot keep the history in %1; this run keeps it "
                                              "until Tallo is closed.")

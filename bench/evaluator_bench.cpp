@@ -5,9 +5,12 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "evaluator/evaluator.h"
 #include "evaluator/rewriting.h"
+#include "evaluator/trace_line.h"
 
 namespace {
 
@@ -47,6 +50,32 @@ void BM_LongCorpus(benchmark::State& state) {
   EvaluateAll(state, lines);
 }
 BENCHMARK(BM_LongCorpus)->Unit(benchmark::kMillisecond);
+
+// The steps of --trace turned into lines of UTF-8, the encoder alone: the working texts of
+// the short corpus's first lines, each with a letter beyond ASCII and a pair of surrogates.
+void BM_TraceLines(benchmark::State& state) {
+  static const auto lines = ReadLines("short.txt");
+  if (lines.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  std::vector<std::pair<std::string, std::u16string>> steps;
+  for (std::size_t i = 0; i < lines.size() && i < 2000; ++i) {
+    TraceExpression(lines[i], {}, [&steps](std::string_view step, std::u16string_view text) {
+      steps.emplace_back(step, std::u16string(text) + u" \u03C0\U0001D465");
+    });
+  }
+  std::string out;
+  for (auto _ : state) {
+    for (const auto& [step, text] : steps) {
+      out.clear();
+      AppendTraceLine(step, text, out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(steps.size()));
+}
+BENCHMARK(BM_TraceLines)->Unit(benchmark::kMillisecond);
 
 // The text rules alone, which --trace shows step by step.
 void BM_ShortCorpusByTextRules(benchmark::State& state) {

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "cli/utf8.h"
 #include "evaluator/ans.h"
 #include "evaluator/evaluator.h"
 #include "evaluator/trace_line.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -32,14 +32,11 @@ std::string_view LineText(std::string_view line) {
 }
 
 CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
-    : m_symbols(symbols.begin(), symbols.end()),
+    : m_symbols(WithAns(symbols, {})),
       m_nUserSymbols(symbols.size()),
       m_bTrace(bTrace),
       m_bPlain(!bTrace && !NamesMatchPlainText(symbols)),
-      m_bAnsInValues(ValuesHoldAns(symbols)) {
-  // After the user's symbols, so that one of them named "ans" wins.
-  m_symbols.push_back({ANS_NAME, {}});
-}
+      m_bAnsInValues(ValuesHoldAns(symbols)) {}
 
 void CAnswerer::SetPrevious(std::u16string_view result) { m_strAns = AnsValue(result); }
 

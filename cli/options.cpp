@@ -2,7 +2,7 @@
 #include "cli/options.h"
 
 #include "cli/output.h"
-#include "cli/utf8.h"
+#include "unicode/utf8.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // "ans": the name that stands for the last result, and the text put in its place.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "evaluator/evaluator.h"
 
@@ -20,4 +22,15 @@ inline std::u16string AnsValue(std::u16string_view result) {
   value += result;
   value += u')';
   return value;
+}
+
+// The symbols an expression is evaluated with: the user's, then "ans" standing for strAns.
+// "ans" comes last, so that a symbol of the user's named "ans" wins.
+inline std::vector<SymbolText> WithAns(std::span<const SymbolText> user,
+                                       std::u16string_view strAns) {
+  std::vector<SymbolText> symbols;
+  symbols.reserve(user.size() + 1);
+  symbols.assign(user.begin(), user.end());
+  symbols.push_back({ANS_NAME, strAns});
+  return symbols;
 }

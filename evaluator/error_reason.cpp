@@ -6,7 +6,7 @@
 #include "evaluator/grammar.h"
 #include "evaluator/letter.h"
 #include "evaluator/rewriting.h"
-#include "evaluator/trace_line.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -16,13 +16,7 @@ bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 // The unit as UTF-8, quoted.
 std::string Quoted(std::u16string_view units) {
   std::string text = "'";
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t code = units[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF)
-      code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-    AppendUtf8Code(code, text);
-  }
+  AppendUtf8FromUtf16(units, text);
   return text + "'";
 }
 
@@ -70,7 +64,9 @@ SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
     if (IsOperator(before)) return {"two operators in a row" + at(p), p};
     return {Quoted(s.substr(p, 1)) + at(p) + " has no operand before it", p};
   }
-  return {Quoted(s.substr(p, 1)) + at(p) + " is not part of an expression", p};
+  std::size_t end = p;
+  NextCodePoint(s, end);  // a pair of surrogates is quoted whole
+  return {Quoted(s.substr(p, end - p)) + at(p) + " is not part of an expression", p};
 }
 
 }  // namespace

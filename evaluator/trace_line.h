@@ -9,6 +9,3 @@
 // without a line end. Tab, CR and LF in the text are written as \t, \r and \n, so
 // that a step stays one line; an unpaired surrogate becomes U+FFFD.
 void AppendTraceLine(std::string_view step, std::u16string_view text, std::string& out);
-
-// Appends the UTF-8 bytes of one code point.
-void AppendUtf8Code(char32_t code, std::string& out);

@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 #include "files/text_file.h"
-#include "files/utf16le.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -22,13 +21,8 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Appends the UTF-8 bytes of text, escaped; false for a lone surrogate.
 bool AppendEscaped(std::u16string_view text, std::string& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      if (c > 0xDBFF || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
-        return false;
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = NextCodePoint(text, i);
     switch (c) {
       case u'\\':
         out += "\\\\";
@@ -46,32 +40,21 @@ bool AppendEscaped(std::u16string_view text, std::string& out) {
         out += "\\0";
         continue;
     }
+    if (IsSurrogate(c)) return false;
     AppendUtf8(c, out);
   }
   return true;
 }
 
-// The text of one escaped field: nothing for a bad escape or bytes that are not UTF-8.
-// Escapes are undone first; the bytes they stand for are all ASCII, so UTF-8 stays UTF-8.
+// The text of one escaped field: nothing for a bad escape, a zero byte that is not
+// escaped, or bytes that are not UTF-8. Escapes are undone first; the bytes they stand for
+// are all ASCII, so UTF-8 stays UTF-8.
 std::optional<std::u16string> Unescape(std::string_view field) {
-  std::u16string text;
-  // Utf8FileUnits takes a leading U+FEFF for a mark and a zero byte for a sign of UTF-16:
-  // both are text here, taken apart from the rest.
-  std::vector<unsigned char> bytes;
-  const auto fnDecode = [&bytes, &text] {
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-      text += u'\uFEFF';
-      bytes.erase(bytes.begin(), bytes.begin() + 3);
-    }
-    std::optional<std::u16string> part = Utf8FileUnits(bytes, false);
-    if (!part) return false;
-    text += *part;
-    bytes.clear();
-    return true;
-  };
+  std::string bytes;
   bytes.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(field[i]);
+    char b = field[i];
+    if (b == '\0') return std::nullopt;
     if (b == '\\') {
       if (++i == field.size()) return std::nullopt;
       switch (field[i]) {
@@ -88,16 +71,16 @@ std::optional<std::u16string> Unescape(std::string_view field) {
           b = '\t';
           break;
         case '0':
-          if (!fnDecode()) return std::nullopt;
-          text += u'\0';
-          continue;
+          b = '\0';
+          break;
         default:
           return std::nullopt;
       }
     }
     bytes.push_back(b);
   }
-  if (!fnDecode()) return std::nullopt;
+  std::u16string text;
+  if (!AppendUtf16FromUtf8(bytes, text)) return std::nullopt;
   return text;
 }
 
@@ -156,25 +139,7 @@ std::error_code RefusalOfDirectory(const std::filesystem::path& dir) {
   return {};
 }
 
-// The environment's absolute directory, or empty.
-std::filesystem::path AbsoluteFromEnvironment(const char* pszName) {
-  const char* pszValue = std::getenv(pszName);
-  if (pszValue == nullptr) return {};
-  std::filesystem::path dir(pszValue);
-  return dir.is_absolute() ? dir : std::filesystem::path();
-}
-
 }  // namespace
-
-std::filesystem::path HistoryDirectory() {
-  std::filesystem::path stateHome = AbsoluteFromEnvironment("XDG_STATE_HOME");
-  if (stateHome.empty()) {
-    const std::filesystem::path home = AbsoluteFromEnvironment("HOME");
-    if (home.empty()) return {};
-    stateHome = home / ".local" / "state";
-  }
-  return stateHome / "tallo";
-}
 
 std::string HistoryLine(const HistoryEntry& entry) {
   std::string strLine;
@@ -220,10 +185,7 @@ HistoryRead ParseHistory(std::span<const unsigned char> bytes, bool bCut) {
     }
     nPos = nEnd + 1;
   }
-  if (read.aEntries.size() > MAX_HISTORY) {
-    read.aEntries.erase(read.aEntries.begin(), read.aEntries.end() - MAX_HISTORY);
-    read.bTidy = false;
-  }
+  if (KeepNewestHistory(read.aEntries)) read.bTidy = false;
   return read;
 }
 

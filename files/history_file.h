@@ -51,9 +51,13 @@ struct HistoryEntry {
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 
-// $XDG_STATE_HOME/tallo, else $HOME/.local/state/tallo; empty when neither names an
-// absolute directory.
-std::filesystem::path HistoryDirectory();
+// Drops the oldest of the entries (oldest first) beyond MAX_HISTORY; true when it dropped any.
+template <typename Entries>
+bool KeepNewestHistory(Entries& aEntries) {
+  if (aEntries.size() <= MAX_HISTORY) return false;
+  aEntries.erase(aEntries.begin(), aEntries.end() - MAX_HISTORY);
+  return true;
+}
 
 // The entry's line, its LF included; empty when a text is not valid UTF-16 (a lone
 // surrogate), which the file cannot hold.

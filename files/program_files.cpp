@@ -32,18 +32,18 @@ std::filesystem::path AbsoluteFromEnvironment(const char* pszName) {
   return dir.is_absolute() ? dir : std::filesystem::path();
 }
 
-// The user's data directory for Tallo, or empty when the environment names none.
-std::filesystem::path UserDataDirectory() {
-  std::filesystem::path dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME");
-  if (dataHome.empty()) {
+}  // namespace
+
+std::filesystem::path UserTalloDirectory(UserDirectory kind) {
+  const bool bData = kind == UserDirectory::Data;
+  std::filesystem::path base = AbsoluteFromEnvironment(bData ? "XDG_DATA_HOME" : "XDG_STATE_HOME");
+  if (base.empty()) {
     const std::filesystem::path home = AbsoluteFromEnvironment("HOME");
     if (home.empty()) return {};
-    dataHome = home / ".local" / "share";
+    base = home / ".local" / (bData ? "share" : "state");
   }
-  return dataHome / "tallo";
+  return base / "tallo";
 }
-
-}  // namespace
 
 std::filesystem::path ProgramDirectory(const std::filesystem::path& programFile) {
   const std::string& strPath = programFile.native();
@@ -80,7 +80,7 @@ TalloFiles FindTalloFiles(const std::filesystem::path& programDir) {
 
   files.symbolsPath = BesideProgram(programDir, SYMBOLS_FILE);
   files.symbolsLoadPath = files.symbolsPath;
-  const std::filesystem::path userData = UserDataDirectory();
+  const std::filesystem::path userData = UserTalloDirectory(UserDirectory::Data);
   // An installed copy (its help in share/tallo, none beside it) keeps each user's
   // symbols with the user, also when its directory is writable, as /usr/bin is for root.
   const std::filesystem::path installedHelp = BesideProgram(installedData, HELP_FILE);

@@ -4,23 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
+#include "unicode/utf8.h"
 
 void AppendUtf16Le(std::u16string_view text, std::vector<unsigned char>& bytes) {
   const std::size_t nOld = bytes.size();
@@ -38,50 +22,12 @@ std::optional<std::u16string> Utf8FileUnits(std::span<const unsigned char> bytes
     return std::nullopt;
   if (bytes.size() >= 3 && std::equal(UTF8_MARK, UTF8_MARK + 3, bytes.begin()))
     bytes = bytes.subspan(3);
-  std::u16string text;
-  text.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char b = bytes[i];
-    if (b == 0) return std::nullopt;
-    if (b < 0x80) {
-      text.push_back(b);
-      ++i;
-      continue;
-    }
-    // The sequence's length and the range its code point must lie in (no overlong form,
-    // no surrogate, nothing beyond U+10FFFF).
-    std::size_t nLen = 0;
-    char32_t c = 0, cMin = 0;
-    if ((b & 0xE0) == 0xC0)
-      nLen = 2, c = b & 0x1F, cMin = 0x80;
-    else if ((b & 0xF0) == 0xE0)
-      nLen = 3, c = b & 0x0F, cMin = 0x800;
-    else if ((b & 0xF8) == 0xF0)
-      nLen = 4, c = b & 0x07, cMin = 0x10000;
-    else
-      return std::nullopt;
-    if (i + nLen > bytes.size()) {
-      if (!bCut) return std::nullopt;
-      for (std::size_t k = i + 1; k < bytes.size(); ++k)
-        if ((bytes[k] & 0xC0) != 0x80) return std::nullopt;
-      break;
-    }
-    for (std::size_t k = 1; k < nLen; ++k) {
-      if ((bytes[i + k] & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (bytes[i + k] & 0x3F);
-    }
-    if (c < cMin || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    if (c < 0x10000) {
-      text.push_back(static_cast<char16_t>(c));
-    } else {
-      c -= 0x10000;
-      text.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    }
-    i += nLen;
-  }
-  return text;
+  if (std::find(bytes.begin(), bytes.end(), 0) != bytes.end()) return std::nullopt;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (bCut) text = text.substr(0, Utf8LengthUncut(text));
+  std::u16string units;
+  if (!AppendUtf16FromUtf8(text, units)) return std::nullopt;
+  return units;
 }
 
 std::u16string FileTextUnits(std::span<const unsigned char> bytes, LoneByte loneByte, bool bCut) {

@@ -16,9 +16,6 @@ inline char16_t Utf16LeUnit(const unsigned char* p) {
   return static_cast<char16_t>(p[0] | (p[1] << 8));
 }
 
-// Appends the UTF-8 bytes of one code point.
-void AppendUtf8(char32_t code, std::string& out);
-
 // Appends the two bytes of each unit of text.
 void AppendUtf16Le(std::u16string_view text, std::vector<unsigned char>& bytes);
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "app/history.h"
@@ -210,6 +211,33 @@ TEST_F(HistoryTest, AFileThatCannotBeWrittenIsToldOnce) {
   EXPECT_TRUE(m_aMessages.front().startsWith("Cannot keep the history in "))
       << m_aMessages.front().toStdString();
   EXPECT_EQ(m_dlg.m_pHistory->Entries().size(), 3u);  // this run keeps them
+}
+
+// Exactly a thousand entries, the newest, in this run and in the file that the next start
+// reads and tidies: the oldest of 1,001 goes, and the 1,000th stays.
+TEST(HistoryLimit, KeepsExactlyAThousandInMemoryAndOnDisk) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path path = PathOf(dir.path());
+  QObject context;
+  const auto fnFailed = [](const QString&, std::error_code error) { FAIL() << error.message(); };
+  std::string strKept;
+  {
+    CHistory history(path, &context, fnFailed);
+    history.Load(MAX_EXPRESSION);
+    for (int i = 1; i <= 1001; ++i) {
+      history.Add(QString::number(i) + QStringLiteral("+0"), QString::number(i));
+      if (i > 1) strKept += std::to_string(i) + "+0\t" + std::to_string(i) + "\n";
+    }
+    ASSERT_EQ(history.Entries().size(), 1000u);
+    EXPECT_EQ(history.Entries().front().strResult, u"2");
+    EXPECT_EQ(history.Entries().back().strResult, u"1001");
+  }
+  CHistory history(path, &context, fnFailed);
+  history.Load(MAX_EXPRESSION);
+  history.Flush();
+  EXPECT_EQ(history.Entries().size(), 1000u);
+  EXPECT_EQ(ReadBytes(path / "history"), strKept);
 }
 
 // The window started again, as the program would be.

@@ -16,6 +16,7 @@ TEST(ExplainError, NamesTheFaultAndItsPlace) {
     std::size_t nPosition;
   } cases[] = {
       {u"1,5+1", "',' at 2 is not part of an expression", 1},
+      {u"2+\U0001F600", "'\xF0\x9F\x98\x80' at 3 is not part of an expression", 2},
       {u"2*-3", "two operators in a row at 3", 2},
       {u"2 +\t* 3", "two operators in a row at 5", 4},
       {u"*2", "'*' at 1 has no operand before it", 0},

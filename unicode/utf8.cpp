@@ -1,5 +1,5 @@
-// Strict UTF-8 <-> UTF-16 conversion.
-#include "cli/utf8.h"
+// UTF-8 <-> UTF-16, runs of ASCII several at a step: tallo-eval converts every line.
+#include "unicode/utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +10,23 @@ constexpr std::uint64_t HIGH_BITS_OF_BYTES = 0x8080808080808080;
 constexpr std::uint64_t HIGH_BITS_OF_UNITS = 0xFF80FF80FF80FF80;
 // A text this short is converted on the stack, sparing the string its resizing.
 constexpr std::size_t SHORT_TEXT = 256;
+
+// The length of the sequence that a lead byte begins, with the low bits it holds of the
+// code point and the least code point of that length; 0 for a byte that begins none.
+struct SLead {
+  int nLength;
+  std::uint32_t code;
+  std::uint32_t minimum;
+};
+SLead ReadLead(unsigned lead) {
+  if (lead < 0x80) return {1, lead, 0};
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, lead & 0x1F, 0x80};
+  if (lead >= 0xE0 && lead <= 0xEF) return {3, lead & 0x0F, 0x800};
+  if (lead >= 0xF0 && lead <= 0xF4) return {4, lead & 0x07, 0x10000};
+  return {0, 0, 0};
+}
+
+bool IsTrail(unsigned byte) { return (byte & 0xC0) == 0x80; }
 
 // Converts text into out, which has room for text.size() units, runs of ASCII eight
 // bytes a step. nWritten receives the units written, up to the first fault.
@@ -26,43 +43,21 @@ bool ConvertUtf8(std::string_view text, char16_t* const out, std::size_t& nWritt
       for (int i = 0; i < 8; ++i) w[i] = p[i];
     }
     if (p == end) break;
-    const unsigned lead = *p++;
-    if (lead < 0x80) {
-      *w++ = static_cast<char16_t>(lead);
-      continue;
-    }
-    int nTrail;
-    std::uint32_t code, minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      nTrail = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      nTrail = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      nTrail = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
+    SLead lead = ReadLead(*p++);
+    if (lead.nLength == 0 || end - p < lead.nLength - 1) {
       bValid = false;
       break;
     }
-    if (end - p < nTrail) {
-      bValid = false;
-      break;
-    }
-    for (int i = 0; i < nTrail; ++i) {
+    for (int i = 1; i < lead.nLength; ++i) {
       const unsigned trail = *p++;
-      if ((trail & 0xC0) != 0x80) bValid = false;
-      code = (code << 6) | (trail & 0x3F);
+      if (!IsTrail(trail)) bValid = false;
+      lead.code = (lead.code << 6) | (trail & 0x3F);
     }
-    if (!bValid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    if (!bValid || lead.code < lead.minimum || lead.code > 0x10FFFF || IsSurrogate(lead.code)) {
       bValid = false;
       break;
     }
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      *w++ = static_cast<char16_t>(0xD800 + (code >> 10));
-      *w++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    } else {
-      *w++ = static_cast<char16_t>(code);
-    }
+    w += PutUtf16(lead.code, w);
   }
   nWritten = static_cast<std::size_t>(w - out);
   return bValid;
@@ -72,38 +67,17 @@ bool ConvertUtf8(std::string_view text, char16_t* const out, std::size_t& nWritt
 // surrogates takes four for two units), runs of ASCII four units a step. Returns the
 // bytes written.
 std::size_t ConvertUtf16(std::u16string_view text, char* const out) {
-  const char16_t* p = text.data();
-  const char16_t* const end = p + text.size();
   char* w = out;
-  while (p < end) {
-    for (; end - p >= 4; p += 4, w += 4) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    for (; text.size() - i >= 4; i += 4, w += 4) {
       std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
+      std::memcpy(&word, text.data() + i, sizeof word);
       if ((word & HIGH_BITS_OF_UNITS) != 0) break;
-      for (int i = 0; i < 4; ++i) w[i] = static_cast<char>(p[i]);
+      for (int k = 0; k < 4; ++k) w[k] = static_cast<char>(text[i + k]);
     }
-    if (p == end) break;
-    std::uint32_t code = *p++;
-    if (code < 0x80) {
-      *w++ = static_cast<char>(code);
-      continue;
-    }
-    if (code >= 0xD800 && code <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (*p++ - 0xDC00);
-    } else if (code >= 0xD800 && code <= 0xDFFF) {
-      code = 0xFFFD;
-    }
-    if (code < 0x800) {
-      *w++ = static_cast<char>(0xC0 | (code >> 6));
-    } else if (code < 0x10000) {
-      *w++ = static_cast<char>(0xE0 | (code >> 12));
-      *w++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    } else {
-      *w++ = static_cast<char>(0xF0 | (code >> 18));
-      *w++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      *w++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    }
-    *w++ = static_cast<char>(0x80 | (code & 0x3F));
+    if (i == text.size()) break;
+    w += PutUtf8(NextCodePoint(text, i), w);
   }
   return static_cast<std::size_t>(w - out);
 }
@@ -135,4 +109,16 @@ void AppendUtf8FromUtf16(std::u16string_view text, std::string& out) {
   const std::size_t nOld = out.size();
   out.resize(nOld + 3 * text.size());
   out.resize(nOld + ConvertUtf16(text, out.data() + nOld));
+}
+
+std::size_t Utf8LengthUncut(std::string_view text) {
+  // A sequence is at most four bytes: its lead is among the last four.
+  for (std::size_t nBack = 1; nBack <= UTF8_MAX_BYTES && nBack <= text.size(); ++nBack) {
+    const std::size_t nLead = text.size() - nBack;
+    const auto byte = static_cast<unsigned char>(text[nLead]);
+    if (IsTrail(byte)) continue;
+    const int nLength = ReadLead(byte).nLength;
+    return nLength > 0 && static_cast<std::size_t>(nLength) > nBack ? nLead : text.size();
+  }
+  return text.size();
 }
