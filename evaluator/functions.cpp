@@ -42,13 +42,7 @@ struct SWork {
   SWork& operator=(const SWork&) = delete;
 
   void Load(const CDecimal& argument) {
-    if (argument.IsLong()) {
-      mantissa = argument.Long().mantissa;
-      nScale = argument.Long().nScale;
-    } else {
-      mantissa = ToMpz(argument.Units());
-      nScale = RESULT_DECIMALS;
-    }
+    AsFraction(argument, mantissa, nScale);
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(nScale));
   }
   int Sign() const { return sgn(mantissa); }
@@ -165,7 +159,7 @@ EFunctionOutcome Whole(long n, CDecimal& result) {
   return EFunctionOutcome::Value;
 }
 
-// Narrows the enclosure that enclose(precision) leaves in work.low and work.high,
+// Narrows the enclosure that enclose() leaves in work.low and work.high,
 // false when it cannot enclose at that precision, until it decides the result;
 // negated for an odd function taken at the magnitude of its argument.
 template <typename FEnclose>
@@ -175,7 +169,7 @@ EFunctionOutcome Refine(SWork& work, mpfr_prec_t start, bool bNegate, CDecimal& 
     const bool bLast = precision >= MAX_CHECKED_PRECISION;
     work.SetPrecision(precision);
     ERounding rounding = ERounding::Undecided;
-    if (enclose(precision))
+    if (enclose())
       rounding = RoundEnclosure(work.low, work.high, bLast, result);
     else if (bLast)
       rounding = ERounding::Overflow;  // only tan, whose value there is far beyond the range
@@ -192,7 +186,7 @@ EFunctionOutcome Refine(SWork& work, mpfr_prec_t start, bool bNegate, CDecimal& 
 EFunctionOutcome RefineMonotone(SWork& work, FMpfr f, bool bIncreasing, bool bDegrees, bool bNegate,
                                 CDecimal& result) {
   const mpfr_prec_t start = work.StartBits();
-  return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
+  return Refine(work, start, bNegate, result, [&] {
     const bool bExact = work.SetBounds();
     if (bIncreasing)
       work.EncloseIncreasing(f, bExact);
@@ -212,7 +206,7 @@ enum class ESlope { One, Reciprocal, Value };
 // rounding's effect; in degrees for atan.
 EFunctionOutcome RefineNear(SWork& work, FMpfr f, ESlope slope, mpfr_prec_t start, bool bDegrees,
                             bool bNegate, CDecimal& result) {
-  return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
+  return Refine(work, start, bNegate, result, [&] {
     work.SetNearest();
     work.EncloseAt(f, work.xLow);
     if (slope == ESlope::Reciprocal) {
@@ -288,7 +282,7 @@ EFunctionOutcome SineOrCosine(SWork& work, bool bSine, CDecimal& result) {
 // shows as a lower end above the upper one: more precision is needed.
 EFunctionOutcome Tangent(SWork& work, bool bDegrees, bool bNegate, CDecimal& result) {
   const mpfr_prec_t start = work.StartBits();
-  return Refine(work, start, bNegate, result, [&](mpfr_prec_t) {
+  return Refine(work, start, bNegate, result, [&] {
     bool bExact = false;
     if (bDegrees)
       work.SetRadianBounds();
@@ -321,7 +315,7 @@ EFunctionOutcome SineDegrees(SWork& work, CDecimal& result) {
   if (work.Compare(90) > 0) work.ReflectAt(180);
   const bool bCosine = work.Compare(45) > 0;
   if (bCosine) work.ReflectAt(90);
-  return Refine(work, START_BITS, bNegate, result, [&](mpfr_prec_t) {
+  return Refine(work, START_BITS, bNegate, result, [&] {
     work.SetRadianBounds();
     if (bCosine)
       work.EncloseDecreasing(mpfr_cos, false);
