@@ -28,6 +28,18 @@ std::future<void> CCrew::Answer(SChunk& chunk) {
   return answered;
 }
 
+bool CCrew::AnswerOne(CAnswerer& answerer) {
+  std::packaged_task<void(CAnswerer&)> task;
+  {
+    const std::lock_guard lock(m_mutex);
+    if (m_work.empty()) return false;
+    task = std::move(m_work.front());
+    m_work.pop_front();
+  }
+  task(answerer);
+  return true;
+}
+
 void CCrew::Serve(std::stop_token stop, CAnswerer& answerer) {
   for (;;) {
     std::packaged_task<void(CAnswerer&)> task;

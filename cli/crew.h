@@ -27,6 +27,8 @@ class CCrew {
   // Has chunk answered, which must stay where it is until the future is ready; the
   // future holds what the answering threw (out of memory).
   std::future<void> Answer(SChunk& chunk);
+  // Answers with answerer a chunk that no thread has taken yet. False when there was none.
+  bool AnswerOne(CAnswerer& answerer);
 
  private:
   void Serve(std::stop_token stop, CAnswerer& answerer);

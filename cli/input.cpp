@@ -10,7 +10,7 @@
 namespace {
 
 // The most one read asks for.
-constexpr std::size_t READ_SIZE = 1 << 16;
+constexpr std::size_t READ_SIZE = 1 << 15;
 // What some editors put at the start of a UTF-8 file; it is no part of the first line.
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <new>
@@ -22,7 +23,7 @@ namespace {
 // beside answering it, small enough that the threads share the last chunks evenly.
 constexpr std::size_t CHUNK = 1 << 15;
 // Chunks read ahead for each thread, so that a thread finds the next one waiting.
-constexpr std::size_t CHUNKS_AHEAD = 2;
+constexpr std::size_t CHUNKS_AHEAD = 1;
 
 // A trace keeps each line's steps before the next line's, and a terminal wants each
 // answer as soon as its line is typed: each line is answered and written before the
@@ -43,9 +44,10 @@ bool AnswerLineByLine(CInput& input, CAnswerer& answerer, COutput& output) {
   return answerer.BadInput();
 }
 
-// Answers the input a chunk at a time. The crew answers chunks in which no line names
-// "ans", side by side, while the next ones are read; the answers are written in the
-// order of the input. A chunk that may use "ans" is answered here, line after line,
+// Answers the input a chunk at a time. Chunks in which no line names "ans" are
+// answered side by side, one thread per core: the crew's, and this one while it waits
+// for an answer to write. The next chunks are read meanwhile; the answers are written
+// in the order of the input. A chunk that may use "ans" is answered here, line after line,
 // once every chunk before it is written and its last answer known.
 class CChunkedAnswers {
  public:
@@ -61,7 +63,7 @@ class CChunkedAnswers {
         const bool bChained = m_bAnsEverywhere || MayUseAns(chunk.strLines);
         // An input of one chunk is answered before threads would have started.
         if (!m_crew && !bChained && !input.Ended())
-          m_crew.emplace(std::clamp(std::thread::hardware_concurrency(), 1u, 16u), m_answerer);
+          m_crew.emplace(std::clamp(std::thread::hardware_concurrency(), 1u, 16u) - 1, m_answerer);
         if (bChained || !m_crew || m_crew->Size() == 0) {
           WriteWaiting();
           m_answerer.SetChained(bChained);
@@ -92,8 +94,14 @@ class CChunkedAnswers {
 
   // Waits for the first chunk handed to the crew, writes it and returns it.
   SChunk WriteFirst() {
+    std::future<void>& answered = m_waiting.front().answered;
+    // Meanwhile this thread answers too.
+    m_answerer.SetChained(false);
+    while (answered.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           m_crew->AnswerOne(m_answerer)) {
+    }
     try {
-      m_waiting.front().answered.get();
+      answered.get();
     } catch (const std::bad_alloc&) {
       // Out of memory while answering it: the answers after it are not written.
       m_bLost = true;
@@ -106,7 +114,9 @@ class CChunkedAnswers {
   }
 
   void WriteWaiting() {
-    while (!m_waiting.empty()) WriteFirst();
+    // A chunk without a future could not be handed over, for want of memory; it is
+    // the last.
+    while (!m_waiting.empty() && m_waiting.front().answered.valid()) WriteFirst();
   }
 
   void Write(const SChunk& chunk) {
