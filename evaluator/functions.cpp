@@ -64,6 +64,12 @@ struct SWork {
   void SetPrecision(mpfr_prec_t precision) {
     for (mpfr_ptr x : {xLow, xHigh, low, high, piLow, piHigh, error}) mpfr_set_prec(x, precision);
   }
+  // exact / 10^nScale rounded toward rnd, by a machine word where 10^nScale fits one.
+  int Divide(mpfr_ptr x, mpfr_rnd_t rnd) {
+    if (mpz_fits_ulong_p(scale.get_mpz_t()))
+      return mpfr_div_ui(x, exact, mpz_get_ui(scale.get_mpz_t()), rnd);
+    return mpfr_div_z(x, exact, scale.get_mpz_t(), rnd);
+  }
   void SetExactMantissa() {
     mpfr_set_prec(exact, std::max<mpfr_prec_t>(
                              static_cast<mpfr_prec_t>(mpz_sizeinbase(mantissa.get_mpz_t(), 2)),
@@ -74,7 +80,7 @@ struct SWork {
   // its last place, in xHigh.
   void SetNearest() {
     SetExactMantissa();
-    if (mpfr_div_z(xLow, exact, scale.get_mpz_t(), MPFR_RNDN) == 0)
+    if (Divide(xLow, MPFR_RNDN) == 0)
       mpfr_set_zero(xHigh, 1);
     else
       mpfr_set_si_2exp(xHigh, 1, mpfr_get_exp(xLow) - mpfr_get_prec(xLow) - 1, MPFR_RNDU);
@@ -82,8 +88,8 @@ struct SWork {
   // The argument, rounded down and up; whether both are exact.
   bool SetBounds() {
     SetExactMantissa();
-    const int ternary = mpfr_div_z(xLow, exact, scale.get_mpz_t(), MPFR_RNDD);
-    mpfr_div_z(xHigh, exact, scale.get_mpz_t(), MPFR_RNDU);
+    const int ternary = Divide(xLow, MPFR_RNDD);
+    Divide(xHigh, MPFR_RNDU);
     return ternary == 0;
   }
   // The argument taken as degrees, >= 0, in radians, rounded down and up.
