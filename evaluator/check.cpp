@@ -49,7 +49,7 @@ bool CheckExpression(std::u16string_view text) {
 EGrammar CheckGrammar(std::u16string_view text) {
   SNoValues semantics;
   SNoValues::Value value;
-  return CExpressionReader(text, semantics, MAX_CYCLES).Read(value);
+  return CExpressionReader(text, semantics, MAX_NESTING).Read(value);
 }
 
 bool CEvaluator::CheckNumber(std::u16string_view text) {

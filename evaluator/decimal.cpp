@@ -7,37 +7,12 @@
 
 namespace {
 
-constexpr std::uint64_t POWERS_OF_TEN[] = {1ULL,
-                                           10ULL,
-                                           100ULL,
-                                           1000ULL,
-                                           10000ULL,
-                                           100000ULL,
-                                           1000000ULL,
-                                           10000000ULL,
-                                           100000000ULL,
-                                           1000000000ULL,
-                                           10000000000ULL,
-                                           100000000000ULL,
-                                           1000000000000ULL,
-                                           10000000000000ULL,
-                                           100000000000000ULL,
-                                           1000000000000000ULL,
-                                           10000000000000000ULL,
-                                           100000000000000000ULL,
-                                           1000000000000000000ULL,
-                                           10000000000000000000ULL};
-
 bool IsCSpace(char16_t unit) { return unit == u' ' || (unit >= 0x09 && unit <= 0x0D); }
 
 std::uint64_t DigitsValue(const char16_t* first, const char16_t* last) {
   std::uint64_t value = 0;
   for (; first < last; ++first) value = value * 10 + static_cast<unsigned>(*first - u'0');
   return value;
-}
-
-uint128 Magnitude(int128 value) {
-  return value < 0 ? -static_cast<uint128>(value) : static_cast<uint128>(value);
 }
 
 constexpr char DIGIT_PAIRS[] =
@@ -72,9 +47,10 @@ void Split(uint128 magnitude, uint128& integerPart, std::uint64_t& fraction) {
   integerPart = DivideByPowerOfTen<N>(magnitude, fraction);
 }
 
-// The text of the result line for a magnitude counted in 10^-10: digits, then the
-// decimals without trailing zeros; written into buffer, which it returns.
-std::string_view WriteShownTenths(bool bNegative, uint128 magnitude, char (&buffer)[64]) {
+// The text of the result line for a magnitude counted in ten-billionths (10^-10, the
+// last shown decimal): digits, then the decimals without trailing zeros; written into
+// buffer, which it returns.
+std::string_view WriteTenBillionths(bool bNegative, uint128 magnitude, char (&buffer)[64]) {
   uint128 integerPart;
   std::uint64_t fraction;
   Split<SHOWN_DECIMALS>(magnitude, integerPart, fraction);
@@ -102,16 +78,16 @@ std::string_view WriteShownTenths(bool bNegative, uint128 magnitude, char (&buff
 }
 
 std::string_view WriteShown(int128 units, char (&buffer)[64]) {
-  constexpr std::uint64_t HALF = POWERS_OF_TEN[RESULT_DECIMALS - SHOWN_DECIMALS] / 2;
+  constexpr int DROPPED = RESULT_DECIMALS - SHOWN_DECIMALS;
   std::uint64_t remainder;
-  const uint128 tenths =
-      DivideByPowerOfTen<RESULT_DECIMALS - SHOWN_DECIMALS>(Magnitude(units) + HALF, remainder);
-  return WriteShownTenths(units < 0, tenths, buffer);
+  const uint128 tenBillionths = DivideByPowerOfTen<DROPPED>(Magnitude(units), remainder);
+  return WriteTenBillionths(units < 0, tenBillionths + RoundsUp(remainder, POWERS_OF_TEN[DROPPED]),
+                            buffer);
 }
 
 }  // namespace
 
-EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128& units) {
+EUnitsRead ReadUnitsOfManyDigits(const char16_t* first, const SNumberSpan& span, int128& units) {
   while (first < span.point && *first == u'0') ++first;
   // 20 digits or more are at least 10^19.
   if (span.point - first > 19) return EUnitsRead::BeyondRange;
@@ -119,10 +95,10 @@ EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128&
   const char16_t* last = span.last;
   while (last > fractionFirst && last[-1] == u'0') --last;
   const auto nSignificant = last - fractionFirst;
-  if (nSignificant > RESULT_DECIMALS) return EUnitsRead::Long;
+  if (nSignificant > RESULT_DECIMALS) return EUnitsRead::ManyDigits;
   units = static_cast<int128>(DigitsValue(first, span.point)) * UNITS_PER_ONE +
           DigitsValue(fractionFirst, last) * POWERS_OF_TEN[RESULT_DECIMALS - nSignificant];
-  return units > LIMIT_UNITS ? EUnitsRead::BeyondRange : EUnitsRead::Done;
+  return InRange(static_cast<uint128>(units)) ? EUnitsRead::Done : EUnitsRead::BeyondRange;
 }
 
 void WriteShown(int128 units, std::u16string& out) {
@@ -136,34 +112,53 @@ void WriteShown(int128 units, std::string& out) {
   out += WriteShown(units, buffer);
 }
 
-int128 DivideRounded(int128 numerator, int128 denominator) {
-  int128 quotient = numerator / denominator;
-  const int128 remainder = numerator % denominator;
-  const int128 magnitude = remainder < 0 ? -remainder : remainder;
-  if (magnitude >= denominator - magnitude) quotient += numerator < 0 ? -1 : 1;
-  return quotient;
+bool InRange(const mpz_class& units) {
+  // Beyond 127 bits it lies far beyond the range; within them the 128-bit test tells.
+  return mpz_sizeinbase(units.get_mpz_t(), 2) < 128 && InRange(Magnitude(ToInt128(units)));
+}
+
+bool RoundsUp(mpz_srcptr remainder, mpz_srcptr divisor) {
+  // 2 |remainder| >= |divisor|, limb by limb from the top, without a copy.
+  const mp_size_t nRemainder = static_cast<mp_size_t>(mpz_size(remainder));
+  const mp_size_t nDivisor = static_cast<mp_size_t>(mpz_size(divisor));
+  const mp_limb_t* const r = mpz_limbs_read(remainder);
+  const mp_limb_t* const d = mpz_limbs_read(divisor);
+  for (mp_size_t i = std::max(nRemainder + 1, nDivisor) - 1; i >= 0; --i) {
+    const mp_limb_t twice = (i < nRemainder ? r[i] << 1 : 0) |
+                            (i > 0 && i <= nRemainder ? r[i - 1] >> (GMP_NUMB_BITS - 1) : 0);
+    const mp_limb_t limb = i < nDivisor ? d[i] : 0;
+    if (twice != limb) return twice > limb;
+  }
+  return true;
 }
 
 mpz_class DivideRounded(const mpz_class& numerator, const mpz_class& denominator) {
   mpz_class quotient, remainder;
   mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
               denominator.get_mpz_t());
-  remainder = abs(remainder);
-  if (2 * remainder >= denominator) quotient += sgn(numerator) < 0 ? -1 : 1;
+  if (RoundsUp(remainder.get_mpz_t(), denominator.get_mpz_t()))
+    quotient += sgn(numerator) < 0 ? -1 : 1;
   return quotient;
 }
 
+bool RoundedUnits(const mpz_class& dividend, const mpz_class& divisor, CDecimal& value) {
+  const mpz_class units = DivideRounded(dividend, divisor);
+  if (!InRange(units)) return false;
+  value = CDecimal::FromUnits(ToInt128(units));
+  return true;
+}
+
 int CDecimal::Sign() const {
-  if (m_pLong) return sgn(m_pLong->mantissa);
+  if (m_pManyDecimals) return sgn(m_pManyDecimals->mantissa);
   return m_units < 0 ? -1 : (m_units > 0 ? 1 : 0);
 }
 
 CDecimal CDecimal::Negated() const {
   CDecimal value = FromUnits(-m_units);
-  if (m_pLong) {
-    auto pLong = std::make_shared<SLongDecimal>(*m_pLong);
-    pLong->mantissa = -pLong->mantissa;
-    value.m_pLong = std::move(pLong);
+  if (m_pManyDecimals) {
+    auto pManyDecimals = std::make_shared<SManyDecimals>(*m_pManyDecimals);
+    pManyDecimals->mantissa = -pManyDecimals->mantissa;
+    value.m_pManyDecimals = std::move(pManyDecimals);
   }
   return value;
 }
@@ -183,17 +178,15 @@ std::size_t CDecimal::WriteFixed(char16_t* out) const {
 }
 
 void CDecimal::WriteShown(std::u16string& out) const {
-  if (!m_pLong) {
+  if (!m_pManyDecimals) {
     ::WriteShown(m_units, out);
     return;
   }
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10,
-                static_cast<unsigned long>(m_pLong->nScale - SHOWN_DECIMALS));
-  const mpz_class tenths = DivideRounded(m_pLong->mantissa, scale);
+  const mpz_class tenBillionths = DivideRounded(
+      m_pManyDecimals->mantissa, PowerOfTen(m_pManyDecimals->nScale - SHOWN_DECIMALS));
   char buffer[64];
   const std::string_view text =
-      WriteShownTenths(sgn(tenths) < 0, Magnitude(ToInt128(tenths)), buffer);
+      WriteTenBillionths(sgn(tenBillionths) < 0, Magnitude(ToInt128(tenBillionths)), buffer);
   out.assign(text.begin(), text.end());
 }
 
@@ -207,11 +200,11 @@ bool CDecimal::Read(const char16_t* first, const SNumberSpan& span, bool bNegati
       return true;
     case EUnitsRead::BeyondRange:
       return false;
-    case EUnitsRead::Long:
+    case EUnitsRead::ManyDigits:
       break;
   }
-  // More decimals than the units hold. The first 12 tell whether the value lies
-  // beyond the range: above 10^18 in units is above it in value too.
+  // More decimals than the units hold: the value lies strictly between the first 12
+  // as units and the next unit up, and within the range when that unit does.
   const char16_t* const fractionFirst = span.point + 1;
   const char16_t* fractionLast = span.last;
   while (fractionLast[-1] == u'0') --fractionLast;
@@ -219,17 +212,17 @@ bool CDecimal::Read(const char16_t* first, const SNumberSpan& span, bool bNegati
   while (integerFirst < span.point && *integerFirst == u'0') ++integerFirst;
   units = static_cast<int128>(DigitsValue(integerFirst, span.point)) * UNITS_PER_ONE +
           DigitsValue(fractionFirst, fractionFirst + RESULT_DECIMALS);
-  if (units >= LIMIT_UNITS) return false;
+  if (!InRange(static_cast<uint128>(units) + 1)) return false;
   std::string digits;
   digits.reserve(static_cast<std::size_t>(fractionLast - integerFirst) + 1);
   if (bNegative) digits += '-';
   for (const char16_t* p = integerFirst; p < span.point; ++p) digits += static_cast<char>(*p);
   for (const char16_t* p = fractionFirst; p < fractionLast; ++p) digits += static_cast<char>(*p);
-  auto pLong = std::make_shared<SLongDecimal>();
-  pLong->mantissa.set_str(digits, 10);
-  pLong->nScale = static_cast<int>(fractionLast - fractionFirst);
+  auto pManyDecimals = std::make_shared<SManyDecimals>();
+  pManyDecimals->mantissa.set_str(digits, 10);
+  pManyDecimals->nScale = static_cast<int>(fractionLast - fractionFirst);
   value.m_units = bNegative ? -units : units;
-  value.m_pLong = std::move(pLong);
+  value.m_pManyDecimals = std::move(pManyDecimals);
   return true;
 }
 
@@ -271,26 +264,23 @@ int128 ToInt128(const mpz_class& value) {
 }
 
 void AsFraction(const CDecimal& value, mpz_class& mantissa, int& nScale) {
-  if (value.IsLong()) {
-    mantissa = value.Long().mantissa;
-    nScale = value.Long().nScale;
+  if (value.HasManyDecimals()) {
+    mantissa = value.ManyDecimals().mantissa;
+    nScale = value.ManyDecimals().nScale;
   } else {
     mantissa = ToMpz(value.Units());
     nScale = RESULT_DECIMALS;
   }
 }
 
+mpz_class PowerOfTen(int n) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
+  return power;
+}
+
 bool RoundToUnits(const mpz_class& mantissa, int nScale, CDecimal& value) {
-  mpz_class units = mantissa;
-  mpz_class scale;
-  if (nScale < RESULT_DECIMALS) {
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(RESULT_DECIMALS - nScale));
-    units *= scale;
-  } else if (nScale > RESULT_DECIMALS) {
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(nScale - RESULT_DECIMALS));
-    units = DivideRounded(mantissa, scale);
-  }
-  if (abs(units) > ToMpz(LIMIT_UNITS)) return false;
-  value = CDecimal::FromUnits(ToInt128(units));
-  return true;
+  if (nScale > RESULT_DECIMALS)
+    return RoundedUnits(mantissa, PowerOfTen(nScale - RESULT_DECIMALS), value);
+  return RoundedUnits(mantissa * PowerOfTen(RESULT_DECIMALS - nScale), 1, value);
 }

@@ -30,6 +30,60 @@ inline constexpr std::int64_t UNITS_PER_ONE = 1'000'000'000'000;  // 10^RESULT_D
 inline constexpr int128 LIMIT_UNITS =
     static_cast<int128>(1'000'000'000'000'000'000) * UNITS_PER_ONE;
 
+// 10^n for n <= 19.
+inline constexpr std::uint64_t POWERS_OF_TEN[] = {1ULL,
+                                                  10ULL,
+                                                  100ULL,
+                                                  1000ULL,
+                                                  10000ULL,
+                                                  100000ULL,
+                                                  1000000ULL,
+                                                  10000000ULL,
+                                                  100000000ULL,
+                                                  1000000000ULL,
+                                                  10000000000ULL,
+                                                  100000000000ULL,
+                                                  1000000000000ULL,
+                                                  10000000000000ULL,
+                                                  100000000000000ULL,
+                                                  1000000000000000ULL,
+                                                  10000000000000000ULL,
+                                                  100000000000000000ULL,
+                                                  1000000000000000000ULL,
+                                                  10000000000000000000ULL};
+
+// Signs are taken and given without branches: which operand is negative, and which
+// result rounds up, is as hard to foresee as the data.
+
+// All ones for a negative value, else 0.
+inline uint128 SignMask(int128 value) { return static_cast<uint128>(value >> 127); }
+
+inline uint128 Magnitude(int128 value) {
+  const uint128 mask = SignMask(value);
+  return (static_cast<uint128>(value) ^ mask) - mask;
+}
+
+// The range test, the one rule for "Overflow": a magnitude in units lies within the
+// range up to 10^18, that end included. Its GMP form is InRange(const mpz_class&).
+inline bool InRange(uint128 magnitude) { return magnitude <= static_cast<uint128>(LIMIT_UNITS); }
+
+// The rounding, half away from zero, the one rule for every result: a magnitude's
+// quotient rounds up when the remainder is at least half the divisor. Its GMP form
+// is RoundsUp(mpz_srcptr, mpz_srcptr).
+inline bool RoundsUp(uint128 remainder, uint128 divisor) {
+  return remainder >= divisor - remainder;
+}
+
+// How every operation on units ends: the result's magnitude is rounded up when
+// bRoundUp, then range-tested, then given the sign of negative (a SignMask). False
+// beyond the range. Its GMP form is RoundedUnits(const mpz_class&, ...).
+inline bool RoundedUnits(uint128 magnitude, bool bRoundUp, uint128 negative, int128& result) {
+  magnitude += static_cast<uint128>(bRoundUp);
+  if (!InRange(magnitude)) return false;
+  result = static_cast<int128>((magnitude ^ negative) - negative);
+  return true;
+}
+
 // The 256-bit product a * b as high * 2^128 + low.
 inline void MultiplyWide(uint128 a, uint128 b, uint128& high, uint128& low) {
   constexpr auto LOW = [](uint128 value) { return static_cast<std::uint64_t>(value); };
@@ -87,7 +141,7 @@ inline uint128 DivideByPowerOfTen(uint128 x, std::uint64_t& remainder) {
 }
 
 // A number with more decimals than the units hold: mantissa / 10^nScale, nScale > 12.
-struct SLongDecimal {
+struct SManyDecimals {
   mpz_class mantissa;
   int nScale = 0;
 };
@@ -110,8 +164,6 @@ inline const Unit* ScanDigits(const Unit* p, const Unit* end, std::uint64_t& val
   if constexpr (std::is_same_v<Unit, char> && std::endian::native == std::endian::little) {
     // Plain text goes eight bytes at a time: where a number ends is found without a
     // branch per digit, which the processor would mispredict at the end of each one.
-    static constexpr std::uint64_t POWERS[] = {1,      10,      100,      1000,     10000,
-                                               100000, 1000000, 10000000, 100000000};
     constexpr std::uint64_t ONES = 0x0101010101010101, HIGHS = 0x8080808080808080;
     while (end - p >= 8) {
       std::uint64_t word;
@@ -129,7 +181,7 @@ inline const Unit* ScanDigits(const Unit* p, const Unit* end, std::uint64_t& val
       x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
       x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
       x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFF;
-      value = value * POWERS[n] + x;
+      value = value * POWERS_OF_TEN[n] + x;
       p += n;
       if (n < 8) return p;
     }
@@ -160,29 +212,29 @@ inline bool ScanNumber(const Unit* p, const Unit* end, TNumberSpan<Unit>& span) 
   return true;
 }
 
-// Long: more than 12 decimals that are not zeros, or, in plain text, more digits than
-// the short form reads; the general form (CDecimal) takes such a number.
-enum class EUnitsRead { Done, Long, BeyondRange };
-EUnitsRead ReadLongUnits(const char16_t* first, const SNumberSpan& span, int128& units);
+// ManyDigits: more digits than the units hold, that is more than 12 decimals that are
+// not zeros, or, in plain text, more digits than the short form reads; the general
+// form (CDecimal) takes such a number.
+enum class EUnitsRead { Done, ManyDigits, BeyondRange };
+// ReadUnits for a number of more than 18 digits before its point or 12 after it,
+// whose zeros at either end may bring it within the units.
+EUnitsRead ReadUnitsOfManyDigits(const char16_t* first, const SNumberSpan& span, int128& units);
 
 // Reads the digits of span, which start at first, as a count of units.
 template <typename Unit>
 inline EUnitsRead ReadUnits(const Unit* first, const TNumberSpan<Unit>& span, int128& units) {
-  static constexpr std::uint64_t SCALES[] = {
-      1000000000000, 100000000000, 10000000000, 1000000000, 100000000, 10000000, 1000000,
-      100000,        10000,        1000,        100,        10,        1};
   const auto nIntegerDigits = span.point - first;
   const auto nDecimals = span.last - span.point - (span.point < span.last ? 1 : 0);
   // Up to 18 digits the integer part lies within the range, and the runs' values are
   // exact.
   if (nIntegerDigits > 18 || nDecimals > RESULT_DECIMALS) {
     if constexpr (std::is_same_v<Unit, char16_t>)
-      return ReadLongUnits(first, span, units);
+      return ReadUnitsOfManyDigits(first, span, units);
     else
-      return EUnitsRead::Long;
+      return EUnitsRead::ManyDigits;
   }
   units = static_cast<int128>(span.integerDigits) * UNITS_PER_ONE +
-          span.fractionDigits * SCALES[nDecimals];
+          span.fractionDigits * POWERS_OF_TEN[RESULT_DECIMALS - nDecimals];
   return EUnitsRead::Done;
 }
 
@@ -201,10 +253,11 @@ class CDecimal {
     return value;
   }
 
-  // Exact when !IsLong(); otherwise the units are the value truncated to 12 decimals.
+  // Exact when !HasManyDecimals(); otherwise the units are the value truncated to 12
+  // decimals.
   int128 Units() const { return m_units; }
-  bool IsLong() const { return m_pLong != nullptr; }
-  const SLongDecimal& Long() const { return *m_pLong; }
+  bool HasManyDecimals() const { return m_pManyDecimals != nullptr; }
+  const SManyDecimals& ManyDecimals() const { return *m_pManyDecimals; }
   int Sign() const;
   CDecimal Negated() const;
 
@@ -220,7 +273,7 @@ class CDecimal {
 
  private:
   int128 m_units = 0;
-  std::shared_ptr<const SLongDecimal> m_pLong;
+  std::shared_ptr<const SManyDecimals> m_pManyDecimals;
 };
 
 // Longest text WriteFixed writes: sign, 19 digits, point, 12 decimals.
@@ -235,12 +288,17 @@ bool ReadNumber(std::u16string_view text, CDecimal& value);
 // Between the two forms; ToInt128 takes a value that fits.
 mpz_class ToMpz(int128 value);
 int128 ToInt128(const mpz_class& value);
+mpz_class PowerOfTen(int n);
 // The value as mantissa / 10^nScale, exactly.
 void AsFraction(const CDecimal& value, mpz_class& mantissa, int& nScale);
-// The value of units / 10^nScale rounded half away from zero to 12
-// decimals; false when that lies beyond the range.
-bool RoundToUnits(const mpz_class& units, int nScale, CDecimal& value);
 
+// The GMP forms of the range test, the rounding and the end of an operation.
+bool InRange(const mpz_class& units);
+bool RoundsUp(mpz_srcptr remainder, mpz_srcptr divisor);
 // numerator / denominator (> 0) rounded half away from zero to a whole number.
-int128 DivideRounded(int128 numerator, int128 denominator);
 mpz_class DivideRounded(const mpz_class& numerator, const mpz_class& denominator);
+// dividend / divisor (> 0) in units, rounded half away from zero, then range-tested;
+// false beyond the range.
+bool RoundedUnits(const mpz_class& dividend, const mpz_class& divisor, CDecimal& value);
+// The value of mantissa / 10^nScale rounded as RoundedUnits rounds.
+bool RoundToUnits(const mpz_class& mantissa, int nScale, CDecimal& value);

@@ -13,7 +13,7 @@ namespace {
 struct SArithmetic {
   using Value = int128;
   bool bOverflow = false;
-  bool bLongNumber = false;
+  bool bManyDigits = false;
 
   template <typename Unit>
   void Number(const Unit* first, const TNumberSpan<Unit>& span, Value& value) {
@@ -21,8 +21,8 @@ struct SArithmetic {
     switch (ReadUnits(first, span, value)) {
       case EUnitsRead::Done:
         break;
-      case EUnitsRead::Long:
-        bLongNumber = true;
+      case EUnitsRead::ManyDigits:
+        bManyDigits = true;
         value = 0;
         break;
       case EUnitsRead::BeyondRange:
@@ -32,7 +32,7 @@ struct SArithmetic {
   }
   void Negate(Value& value) { value = -value; }
   void Apply(char16_t op, Value& left, const Value& right) {
-    if (bOverflow || bLongNumber) return;
+    if (bOverflow || bManyDigits) return;
     if (!OperateOnUnits(op, left, right, left)) Overflow(left);
   }
   void Overflow(Value& value) {
@@ -44,9 +44,9 @@ struct SArithmetic {
 template <typename Unit>
 EDirectOutcome Evaluate(std::basic_string_view<Unit> text, int128& units) {
   SArithmetic arithmetic;
-  if (CExpressionReader<SArithmetic, Unit>(text, arithmetic, MAX_CYCLES).Read(units) !=
+  if (CExpressionReader<SArithmetic, Unit>(text, arithmetic, MAX_NESTING).Read(units) !=
           EGrammar::Expression ||
-      arithmetic.bLongNumber)
+      arithmetic.bManyDigits)
     return EDirectOutcome::NotTaken;
   return arithmetic.bOverflow ? EDirectOutcome::Overflow : EDirectOutcome::Number;
 }

@@ -1,7 +1,7 @@
 // The fast way: a white-space-free text evaluated in one pass over it by the
 // grammar's reader, on counts of units, with each operation's result rounded to 12
 // decimals as the text rules keep it. It takes the well-formed texts nested at most
-// MAX_CYCLES deep whose numbers have at most 12 decimals, and gives for them what the
+// MAX_NESTING deep whose numbers have at most 12 decimals, and gives for them what the
 // text rules give; it declines the rest, which the driver then checks and answers.
 #pragma once
 

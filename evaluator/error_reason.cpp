@@ -24,7 +24,7 @@ std::string Quoted(std::u16string_view units) {
 // are indexes into s.
 SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
   const auto at = [](std::size_t i) { return " at " + std::to_string(i + 1); };
-  if (bTooDeep) return {"nested more than " + std::to_string(MAX_CYCLES) + " deep", p};
+  if (bTooDeep) return {"nested more than " + std::to_string(MAX_NESTING) + " deep", p};
   if (s.empty()) return {"there is nothing to compute", 0};
   if (p >= s.size()) {
     if (IsOperator(s.back()) || s.back() == u'(')
@@ -83,7 +83,7 @@ SErrorReason DescribeError(std::u16string_view text) {
   origin.push_back(text.size());
   SNoValues semantics;
   SNoValues::Value value;
-  CExpressionReader reader(bare, semantics, MAX_CYCLES);
+  CExpressionReader reader(bare, semantics, MAX_NESTING);
   const EGrammar outcome = reader.Read(value);
   SErrorReason reason = Classify(bare, reader.StopPosition(), outcome == EGrammar::TooDeep);
   // Renumber from places in the bare text to places in the text.

@@ -273,7 +273,7 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
     }
   }
   // The cycles bound the nesting, not the length: every text nested at most
-  // MAX_CYCLES deep is finished within them, and a deeper one is refused at once
+  // MAX_NESTING deep is finished within them, and a deeper one is refused at once
   // rather than rewritten at a cost that grows with the square of its length.
   switch (CheckGrammar(m_strWork)) {
     case EGrammar::Expression:

@@ -137,5 +137,5 @@ struct SNoValues {
   void Apply(char16_t, Value&, const Value&) {}
 };
 
-// Whether the white-space-free text is an expression nested at most MAX_CYCLES deep.
+// Whether the white-space-free text is an expression nested at most MAX_NESTING deep.
 EGrammar CheckGrammar(std::u16string_view text);

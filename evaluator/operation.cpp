@@ -8,30 +8,6 @@
 
 #include <cstdint>
 
-namespace {
-
-// Signs are taken and given without branches: which operand is negative, and which
-// result rounds up, is as hard to foresee as the data.
-
-// All ones for a negative value, else 0.
-uint128 SignMask(int128 value) { return static_cast<uint128>(value >> 127); }
-
-uint128 Magnitude(int128 value) {
-  const uint128 mask = SignMask(value);
-  return (static_cast<uint128>(value) ^ mask) - mask;
-}
-
-// The signed count for a magnitude, rounded up when the dropped part was at least
-// half, negative for a negative mask; false beyond the range.
-bool SignedUnits(uint128 magnitude, bool bRoundUp, uint128 negative, int128& result) {
-  magnitude += static_cast<uint128>(bRoundUp);
-  if (magnitude > static_cast<uint128>(LIMIT_UNITS)) return false;
-  result = static_cast<int128>((magnitude ^ negative) - negative);
-  return true;
-}
-
-}  // namespace
-
 bool MultiplyUnits(int128 left, int128 right, int128& result) {
   const uint128 a = Magnitude(left), b = Magnitude(right);
   const uint128 negative = SignMask(left ^ right);
@@ -39,7 +15,7 @@ bool MultiplyUnits(int128 left, int128 right, int128& result) {
   if ((a >> 64) == 0 && (b >> 64) == 0) {
     std::uint64_t remainder;
     const uint128 quotient = DivideByPowerOfTen<RESULT_DECIMALS>(a * b, remainder);
-    return SignedUnits(quotient, remainder >= SCALE - remainder, negative, result);
+    return RoundedUnits(quotient, RoundsUp(remainder, SCALE), negative, result);
   }
   // Operands below 2^100 (10^30 units): the product is below 2^200.
   uint128 high, low;
@@ -51,7 +27,7 @@ bool MultiplyUnits(int128 left, int128 right, int128& result) {
   const uint128 upper = DivideByPowerOfTen<RESULT_DECIMALS>((high << 64) | (low >> 64), rest);
   const uint128 lower = DivideByPowerOfTen<RESULT_DECIMALS>(
       (static_cast<uint128>(rest) << 64) | static_cast<std::uint64_t>(low), remainder);
-  return SignedUnits((upper << 64) + lower, remainder >= SCALE - remainder, negative, result);
+  return RoundedUnits((upper << 64) + lower, RoundsUp(remainder, SCALE), negative, result);
 }
 
 bool DivideUnits(int128 left, int128 right, int128& result) {
@@ -60,7 +36,7 @@ bool DivideUnits(int128 left, int128 right, int128& result) {
   if ((a >> 88) == 0) {  // a * 10^12 < 2^128
     const uint128 dividend = a * UNITS_PER_ONE;
     const uint128 remainder = dividend % b;
-    return SignedUnits(dividend / b, remainder >= b - remainder, negative, result);
+    return RoundedUnits(dividend / b, RoundsUp(remainder, b), negative, result);
   }
   const mp_limb_t aLimbs[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
   mp_limb_t dividend[3];
@@ -71,17 +47,11 @@ bool DivideUnits(int128 left, int128 right, int128& result) {
   mpn_tdiv_qr(quotient, remainderLimbs, 0, dividend, 3, divisor, nDivisor);
   if (quotient[2] != 0) return false;
   const uint128 remainder = (static_cast<uint128>(remainderLimbs[1]) << 64) | remainderLimbs[0];
-  return SignedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
-                     remainder >= b - remainder, negative, result);
+  return RoundedUnits((static_cast<uint128>(quotient[1]) << 64) | quotient[0],
+                      RoundsUp(remainder, b), negative, result);
 }
 
 namespace {
-
-mpz_class PowerOfTen(int n) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
-  return power;
-}
 
 // The same operations when an operand has more decimals than 12.
 bool OperateOnFractions(char16_t op, const CDecimal& left, const CDecimal& right,
@@ -101,10 +71,7 @@ bool OperateOnFractions(char16_t op, const CDecimal& left, const CDecimal& right
         divisor = -divisor;
         dividend = -dividend;
       }
-      const mpz_class units = DivideRounded(dividend, divisor);
-      if (abs(units) > ToMpz(LIMIT_UNITS)) return false;
-      result = CDecimal::FromUnits(ToInt128(units));
-      return true;
+      return RoundedUnits(dividend, divisor, result);
     }
     default: {
       const int nScale = nScaleA > nScaleB ? nScaleA : nScaleB;
@@ -118,7 +85,7 @@ bool OperateOnFractions(char16_t op, const CDecimal& left, const CDecimal& right
 }  // namespace
 
 bool Operate(char16_t op, const CDecimal& left, const CDecimal& right, CDecimal& result) {
-  if (left.IsLong() || right.IsLong()) {
+  if (left.HasManyDecimals() || right.HasManyDecimals()) {
     if (op == u'^') return Power(left, right, result);
     if (op == u'/' && right.Sign() == 0) return false;
     return OperateOnFractions(op, left, right, result);

@@ -1,7 +1,9 @@
 // Powers. A whole exponent whose exact result has a modest number of digits is
-// computed exactly (in 128 bits where it fits, else with GMP); any other power is
-// computed with MPFR and checked: the precision doubles until the error bound of
-// the computed value no longer straddles a rounding boundary of the 12th decimal.
+// computed exactly: in 128 bits (SmallExactPower) where they hold it, else in GMP's
+// limbs on the stack (LimbPower), else in GMP's integers (ExactPower). Any other
+// power is computed with MPFR and checked (CheckedPower): the precision doubles until
+// the error bound of the computed value no longer straddles a rounding boundary of
+// the 12th decimal. Every way ends as every operation does, in RoundedUnits.
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -35,10 +37,6 @@ void Normalize(const CDecimal& value, mpz_class& mantissa, int& nScale) {
   }
 }
 
-constexpr std::uint64_t POWERS_OF_TEN_64[] = {
-    1,        10,        100,        1000,        10000,        100000,       1000000,
-    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
-
 // 10^n for n <= 38.
 uint128 PowerOfTen128(int n) {
   static constexpr auto POWERS = [] {
@@ -61,34 +59,46 @@ bool Power128(uint128 m, std::uint64_t n, uint128& power) {
   return true;
 }
 
-// (m / 10^s)^n exactly, rounded to units, for a magnitude m > 1; -1 when 128 bits
-// do not hold the steps, else 1 for a result and 0 for an overflow.
-int SmallExactPower(uint128 m, int s, std::int64_t n, uint128& units) {
+// What an exact power in fixed-size numbers comes to: its result, an overflow, or
+// numbers too large for that size, which leave the power to the next way.
+enum class EFixedPower { Result, Overflow, TooLarge };
+
+EFixedPower Outcome(bool bInRange) {
+  return bInRange ? EFixedPower::Result : EFixedPower::Overflow;
+}
+
+// (m / 10^s)^n exactly, rounded to units and given the sign of negative (a
+// SignMask), for a magnitude m > 1, in 128 bits.
+EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, uint128 negative, int128& result) {
   const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
-  if (nAbs > 127 || s * static_cast<std::int64_t>(nAbs) > 38 - RESULT_DECIMALS) return -1;
+  if (nAbs > 127 || s * static_cast<std::int64_t>(nAbs) > 38 - RESULT_DECIMALS)
+    return EFixedPower::TooLarge;
   const int nScale = s * static_cast<int>(nAbs);
   uint128 power;
-  if (!Power128(m, nAbs, power)) return -1;
-  // dividend / divisor rounded half away from zero, in 64 bits where both fit.
-  const auto divideRounded = [](uint128 dividend, uint128 divisor) -> uint128 {
-    if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
-      const auto a = static_cast<std::uint64_t>(dividend), b = static_cast<std::uint64_t>(divisor);
-      const std::uint64_t remainder = a % b;
-      return a / b + (remainder >= b - remainder ? 1 : 0);
-    }
-    const uint128 remainder = dividend % divisor;
-    return dividend / divisor + (remainder >= divisor - remainder ? 1 : 0);
-  };
-  if (n > 0) {
-    if (nScale <= RESULT_DECIMALS) {
-      if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &units)) return 0;
-    } else {
-      units = divideRounded(power, PowerOfTen128(nScale - RESULT_DECIMALS));
-    }
+  if (!Power128(m, nAbs, power)) return EFixedPower::TooLarge;
+  // units = dividend / divisor.
+  uint128 dividend = power, divisor = 1;
+  if (n > 0 && nScale <= RESULT_DECIMALS) {
+    // Beyond 128 bits lies far beyond the range.
+    if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &dividend))
+      return EFixedPower::Overflow;
+  } else if (n > 0) {
+    divisor = PowerOfTen128(nScale - RESULT_DECIMALS);
   } else {
-    units = divideRounded(PowerOfTen128(nScale + RESULT_DECIMALS), power);
+    dividend = PowerOfTen128(nScale + RESULT_DECIMALS);
+    divisor = power;
   }
-  return units <= static_cast<uint128>(LIMIT_UNITS) ? 1 : 0;
+  uint128 quotient, remainder;
+  if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
+    // In 64 bits where both fit: the general 128-bit division is far slower.
+    const auto a = static_cast<std::uint64_t>(dividend), b = static_cast<std::uint64_t>(divisor);
+    quotient = a / b;
+    remainder = a % b;
+  } else {
+    quotient = dividend / divisor;
+    remainder = dividend % divisor;
+  }
+  return Outcome(RoundedUnits(quotient, RoundsUp(remainder, divisor), negative, result));
 }
 
 // A number of at most MAX_LIMBS limbs on the stack, for GMP's fixed-size routines.
@@ -113,21 +123,21 @@ bool MultiplyByPowerOfTen(SLimbs& number, int nTens) {
   return true;
 }
 
-// (m / 10^s)^n exactly, rounded to units, for a magnitude m > 1, as SmallExactPower
-// gives it, where 128 bits do not hold the steps: a power of a number with 12
-// decimals to the third, say. GMP's fixed-size routines work on the stack; -1 when
-// the numbers outgrow MAX_LIMBS limbs.
-int LimbPower(uint128 m, int s, std::int64_t n, uint128& units) {
+// (m / 10^s)^n as SmallExactPower gives it, where 128 bits do not hold the steps: a
+// power of a number with 12 decimals to the third, say. GMP's fixed-size routines
+// work on the stack, in at most MAX_LIMBS limbs.
+EFixedPower LimbPower(uint128 m, int s, std::int64_t n, uint128 negative, int128& result) {
   const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
   // 8 limbs hold 10^154.
-  if (nAbs > 64 || s * static_cast<std::int64_t>(nAbs) + RESULT_DECIMALS > 150) return -1;
+  if (nAbs > 64 || s * static_cast<std::int64_t>(nAbs) + RESULT_DECIMALS > 150)
+    return EFixedPower::TooLarge;
   const int nScale = s * static_cast<int>(nAbs);
   const SLimbs base{{static_cast<mp_limb_t>(m), static_cast<mp_limb_t>(m >> 64)}, 2};
   SLimbs power = base;
   power.Strip();
   const mp_size_t nBase = power.n;
   for (std::uint64_t i = 1; i < nAbs; ++i) {
-    if (power.n + nBase > MAX_LIMBS) return -1;
+    if (power.n + nBase > MAX_LIMBS) return EFixedPower::TooLarge;
     SLimbs product;
     mpn_mul(product.limbs, power.limbs, power.n, base.limbs, nBase);
     product.n = power.n + nBase;
@@ -138,11 +148,11 @@ int LimbPower(uint128 m, int s, std::int64_t n, uint128& units) {
   const SLimbs one{{1}, 1};
   SLimbs dividend = n > 0 ? power : one, divisor = n > 0 ? one : power;
   if (n > 0 && nScale <= RESULT_DECIMALS) {
-    if (!MultiplyByPowerOfTen(dividend, RESULT_DECIMALS - nScale)) return -1;
+    if (!MultiplyByPowerOfTen(dividend, RESULT_DECIMALS - nScale)) return EFixedPower::TooLarge;
   } else if (n > 0) {
-    if (!MultiplyByPowerOfTen(divisor, nScale - RESULT_DECIMALS)) return -1;
+    if (!MultiplyByPowerOfTen(divisor, nScale - RESULT_DECIMALS)) return EFixedPower::TooLarge;
   } else if (!MultiplyByPowerOfTen(dividend, nScale + RESULT_DECIMALS)) {
-    return -1;
+    return EFixedPower::TooLarge;
   }
   SLimbs quotient;
   mp_limb_t remainder[MAX_LIMBS] = {};
@@ -154,15 +164,14 @@ int LimbPower(uint128 m, int s, std::int64_t n, uint128& units) {
     quotient.n = dividend.n - divisor.n + 1;
     quotient.Strip();
   }
-  // Up when 2 * remainder >= divisor.
-  mp_limb_t twice[MAX_LIMBS];
-  const bool bUp = mpn_lshift(twice, remainder, divisor.n, 1) != 0 ||
-                   mpn_cmp(twice, divisor.limbs, divisor.n) >= 0;
-  if (quotient.n > 2) return 0;
-  units = (static_cast<uint128>(quotient.n > 1 ? quotient.limbs[1] : 0) << 64) |
-          (quotient.n > 0 ? quotient.limbs[0] : 0);
-  units += bUp ? 1 : 0;
-  return units <= static_cast<uint128>(LIMIT_UNITS) ? 1 : 0;
+  // A quotient beyond 128 bits lies far beyond the range.
+  if (quotient.n > 2) return EFixedPower::Overflow;
+  mpz_t remainderView, divisorView;
+  mpz_roinit_n(remainderView, remainder, divisor.n);
+  mpz_roinit_n(divisorView, divisor.limbs, divisor.n);
+  const uint128 units = (static_cast<uint128>(quotient.n > 1 ? quotient.limbs[1] : 0) << 64) |
+                        (quotient.n > 0 ? quotient.limbs[0] : 0);
+  return Outcome(RoundedUnits(units, RoundsUp(remainderView, divisorView), negative, result));
 }
 
 // (m / 10^s)^n exactly with GMP, for a magnitude m > 0.
@@ -173,13 +182,8 @@ bool ExactPower(const mpz_class& m, int s, std::int64_t n, bool bNegative, CDeci
   const int nScale = s * static_cast<int>(nAbs);
   if (n > 0) return RoundToUnits(bNegative ? mpz_class(-power) : power, nScale, result);
   // 10^(s|n|) / m^|n| in units.
-  mpz_class dividend;
-  mpz_ui_pow_ui(dividend.get_mpz_t(), 10, static_cast<unsigned long>(nScale + RESULT_DECIMALS));
-  mpz_class units = DivideRounded(dividend, power);
-  if (units > ToMpz(LIMIT_UNITS)) return false;
-  if (bNegative) units = -units;
-  result = CDecimal::FromUnits(ToInt128(units));
-  return true;
+  const mpz_class dividend = PowerOfTen(nScale + RESULT_DECIMALS);
+  return RoundedUnits(bNegative ? mpz_class(-dividend) : dividend, power, result);
 }
 
 // An MPFR number that clears itself.
@@ -198,9 +202,7 @@ class CFloat {
 void SetFraction(mpfr_ptr target, const mpz_class& mantissa, int nScale) {
   mpfr_set_z(target, mantissa.get_mpz_t(), MPFR_RNDN);
   if (nScale == 0) return;
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(nScale));
-  mpfr_div_z(target, target, scale.get_mpz_t(), MPFR_RNDN);
+  mpfr_div_z(target, target, PowerOfTen(nScale).get_mpz_t(), MPFR_RNDN);
 }
 
 // x^y to units for x = xm / 10^xs > 0 and y = ym / 10^ys, by a value checked against
@@ -242,6 +244,7 @@ bool CheckedPower(const mpz_class& xm, int xs, const mpz_class& ym, int ys, bool
     mpfr_mul(high.get(), high.get(), power.get(), MPFR_RNDU);
     mpfr_mul_ui(low.get(), low.get(), UNITS_PER_ONE, MPFR_RNDD);
     mpfr_mul_ui(high.get(), high.get(), UNITS_PER_ONE, MPFR_RNDU);
+    // To whole units, half away from zero as RoundsUp rounds.
     mpfr_round(low.get(), low.get());
     mpfr_round(high.get(), high.get());
     if (mpfr_equal_p(low.get(), high.get()) || bLast) {
@@ -260,7 +263,7 @@ bool GeneralPower(const CDecimal& base, const CDecimal& exponent, CDecimal& resu
   mpz_class m, ym;
   int s, ys;
   const int nSign = base.Sign();
-  const bool bWhole = !exponent.IsLong() && exponent.Units() % UNITS_PER_ONE == 0;
+  const bool bWhole = !exponent.HasManyDecimals() && exponent.Units() % UNITS_PER_ONE == 0;
   if (bWhole) {
     const auto n = static_cast<std::int64_t>(exponent.Units() / UNITS_PER_ONE);
     if (n == 0) {
@@ -310,15 +313,14 @@ void StripZeros(uint128 magnitude, uint128& m, int& s) {
     fraction /= 10;
     --s;
   }
-  m = integerPart * POWERS_OF_TEN_64[s] + fraction;
+  m = integerPart * POWERS_OF_TEN[s] + fraction;
 }
 
 }  // namespace
 
 bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
   std::uint64_t fraction;
-  const uint128 nAbs = DivideByPowerOfTen<RESULT_DECIMALS>(
-      exponent < 0 ? -static_cast<uint128>(exponent) : static_cast<uint128>(exponent), fraction);
+  const uint128 nAbs = DivideByPowerOfTen<RESULT_DECIMALS>(Magnitude(exponent), fraction);
   if (fraction == 0) {
     const int128 n = exponent < 0 ? -static_cast<int128>(nAbs) : static_cast<int128>(nAbs);
     if (n == 0) {
@@ -332,23 +334,16 @@ bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
     const bool bNegative = base < 0 && (n & 1) != 0;
     uint128 m;
     int s;
-    StripZeros(base < 0 ? -static_cast<uint128>(base) : static_cast<uint128>(base), m, s);
+    StripZeros(Magnitude(base), m, s);
     if (m == 1 && s == 0) {
       result = bNegative ? -UNITS_PER_ONE : UNITS_PER_ONE;
       return true;
     }
-    uint128 units;
-    int nOutcome = SmallExactPower(m, s, static_cast<std::int64_t>(n), units);
-    if (nOutcome < 0) nOutcome = LimbPower(m, s, static_cast<std::int64_t>(n), units);
-    switch (nOutcome) {
-      case 0:
-        return false;
-      case 1:
-        result = bNegative ? -static_cast<int128>(units) : static_cast<int128>(units);
-        return true;
-      default:
-        break;
-    }
+    const uint128 negative = -static_cast<uint128>(bNegative);
+    EFixedPower outcome = SmallExactPower(m, s, static_cast<std::int64_t>(n), negative, result);
+    if (outcome == EFixedPower::TooLarge)
+      outcome = LimbPower(m, s, static_cast<std::int64_t>(n), negative, result);
+    if (outcome != EFixedPower::TooLarge) return outcome == EFixedPower::Result;
   }
   CDecimal power;
   if (!GeneralPower(CDecimal::FromUnits(base), CDecimal::FromUnits(exponent), power)) return false;
@@ -357,7 +352,8 @@ bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
 }
 
 bool Power(const CDecimal& base, const CDecimal& exponent, CDecimal& result) {
-  if (base.IsLong() || exponent.IsLong()) return GeneralPower(base, exponent, result);
+  if (base.HasManyDecimals() || exponent.HasManyDecimals())
+    return GeneralPower(base, exponent, result);
   int128 units;
   if (!PowerOfUnits(base.Units(), exponent.Units(), units)) return false;
   result = CDecimal::FromUnits(units);

@@ -13,9 +13,12 @@
 // The units that count as operators or parentheses.
 inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
 inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
-// A bound on the cycles, and so on the nesting of parentheses: every text nested at
-// most this deep is finished within it, and a deeper one is "Error".
-inline constexpr int MAX_CYCLES = 100;
+// The deepest nesting of parentheses an expression may have: a deeper text is
+// "Error", on every way.
+inline constexpr int MAX_NESTING = 100;
+// The bound on the text rules' cycles: every text nested at most MAX_NESTING deep is
+// finished within this many.
+inline constexpr int MAX_CYCLES = MAX_NESTING;
 // Bounds on symbol replacement, so that a value holding its own name (a = 2*a)
 // ends in "Error" instead of growing the text without end.
 inline constexpr int MAX_REPLACEMENTS_PER_PASS = 4096;
@@ -35,7 +38,7 @@ inline bool IsWhiteSpace(char16_t unit) {
 bool CheckExpression(std::u16string_view text);
 
 // Why the text (symbols replaced, white space kept) is no expression nested at most
-// MAX_CYCLES deep; the place is counted in the text.
+// MAX_NESTING deep; the place is counted in the text.
 SErrorReason DescribeError(std::u16string_view text);
 
 // The state of one evaluation. One object may serve many evaluations in a row;

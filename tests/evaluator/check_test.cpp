@@ -32,7 +32,7 @@ TEST(CheckGrammar, TakesTheGrammarAndBoundsTheNesting) {
     return std::u16string(static_cast<std::size_t>(nDepth), u'(') + u"1" +
            std::u16string(static_cast<std::size_t>(nDepth), u')');
   };
-  const std::u16string deepest = nested(MAX_CYCLES), tooDeep = nested(MAX_CYCLES + 1);
+  const std::u16string deepest = nested(MAX_NESTING), tooDeep = nested(MAX_NESTING + 1);
   const struct {
     std::u16string_view text;
     EGrammar outcome;

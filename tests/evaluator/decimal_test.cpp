@@ -1,7 +1,9 @@
-// The division by a power of ten that rounds every product to units.
+// The division by a power of ten that rounds every product to units, and the end of
+// an operation in GMP's form.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "evaluator/decimal.h"
 
@@ -43,5 +45,50 @@ TEST(DivideByPowerOfTen, AgreesWithPlainDivision) {
     ExpectPlainDivisionAroundMultiples<12>(x);
   }
 }
+
+struct RoundedCase {
+  const char* name;
+  const char* dividend;
+  const char* divisor;
+  const char* units;  // nullptr beyond the range
+};
+
+void PrintTo(const RoundedCase& c, std::ostream* os) { *os << c.dividend << " / " << c.divisor; }
+
+class RoundedUnitsCase : public ::testing::TestWithParam<RoundedCase> {};
+
+// The GMP form rounds before it tests the range, as the 128-bit form does. The text
+// rules read every result back and test it again, so only here does a fault in that
+// order show.
+TEST_P(RoundedUnitsCase, RoundsHalfAwayFromZeroThenTestsTheRange) {
+  CDecimal value = CDecimal::FromUnits(7);
+  const bool bInRange =
+      RoundedUnits(mpz_class(GetParam().dividend), mpz_class(GetParam().divisor), value);
+  if (GetParam().units == nullptr) {
+    EXPECT_FALSE(bInRange);
+  } else {
+    ASSERT_TRUE(bInRange);
+    EXPECT_EQ(ToMpz(value.Units()), mpz_class(GetParam().units));
+  }
+}
+
+const RoundedCase ROUNDED[] = {
+    {"UpperEndIncluded", "10000000000000000000000000000000", "10",
+     "1000000000000000000000000000000"},
+    {"BelowHalfBackToTheEnd", "10000000000000000000000000000004", "10",
+     "1000000000000000000000000000000"},
+    {"HalfwayBeyondTheEnd", "10000000000000000000000000000005", "10", nullptr},
+    {"NegativeHalfwayBeyondTheEnd", "-10000000000000000000000000000005", "10", nullptr},
+    {"NegativeBelowHalfBackToTheEnd", "-10000000000000000000000000000004", "10",
+     "-1000000000000000000000000000000"},
+    {"HalfwayRoundsAwayFromZero", "5", "10", "1"},
+    {"NegativeHalfwayRoundsAwayFromZero", "-5", "10", "-1"},
+    {"HalfwayOverManyLimbs", "50000000000000000000000000000000000000000",
+     "100000000000000000000000000000000000000000", "1"},
+    {"JustBelowHalfOverManyLimbs", "49999999999999999999999999999999999999999",
+     "100000000000000000000000000000000000000000", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Edges, RoundedUnitsCase, ::testing::ValuesIn(ROUNDED),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -194,6 +194,45 @@ const EvalCase EXACT[] = {
 INSTANTIATE_TEST_SUITE_P(Exact, EvaluateExpressionCase, ::testing::ValuesIn(EXACT),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The numeric edges: the range's ends, results carried across them by their
+// rounding, signs of odd powers, and quotients that round up; each through the
+// 128-bit units and, where one exists, through the general form of an operand with
+// more than 12 decimals.
+const EvalCase EDGES[] = {
+    {"ProductAtTheUpperEnd", u"1000000000*1000000000", "1000000000000000000"},
+    {"ProductAtTheLowerEnd", u"1000000000*(-1000000000)", "-1000000000000000000"},
+    {"ProductBeyondTheEndByItsRoundUp", u"999999999920000000.0064*1.00000000008", "Overflow"},
+    {"NegativeProductBeyondTheEndByItsRoundUp", u"999999999920000000.0064*(-1.00000000008)",
+     "Overflow"},
+    {"ProductHalfwayBeyondTheEnd", u"1.5*666666666666666666.666666666667", "Overflow"},
+    {"NegativeProductHalfwayBeyondTheEnd", u"-1.5*666666666666666666.666666666667", "Overflow"},
+    {"ProductRoundedBackToTheEnd", u"1.000000000001*999999999999000000.000001",
+     "1000000000000000000"},
+    {"NegativeProductRoundedBackToTheEnd", u"-1.000000000001*999999999999000000.000001",
+     "-1000000000000000000"},
+    {"OddPowerOfNegativeBaseIn128Bits", u"(-1.1)^11", "-2.8531167061"},
+    {"OddPowerOfNegativeBaseInLimbs", u"(-1.5)^41", "-16585998.4814100182"},
+    {"OddPowerOfNegativeBaseBeyondLimbs", u"(-1.0001)^65", "-1.0065208437"},
+    {"PowerInLimbsRoundsUp", u"(1000/3)^3*1000", "37037037037.036925926"},
+    {"NegativePowerInLimbsRoundsUp", u"(-1000/3)^3*1000", "-37037037037.036925926"},
+    {"QuotientRoundsUpAtTheTwelfthDecimal", u"2/3*1000", "666.666666667"},
+    {"NegativeQuotientRoundsUpAtTheTwelfthDecimal", u"2/(-3)*1000", "-666.666666667"},
+    {"LargeQuotientRoundsUp", u"2000000000000000/3*1000", "666666666666666666.666666667"},
+    {"NegativeLargeQuotientRoundsUp", u"-2000000000000000/3*1000", "-666666666666666666.666666667"},
+    {"ManyDecimalsProductAtTheEnd", u"1.7592186044416*568434188608080148.6968994140625",
+     "1000000000000000000"},
+    // An operation after it would bring the result back within the range.
+    {"ManyDecimalsProductHalfwayBeyondTheEnd", u"3*333333333333333333.3333333333335-1", "Overflow"},
+    {"NegativeManyDecimalsProductHalfwayBeyondTheEnd", u"3*(-333333333333333333.3333333333335)+1",
+     "Overflow"},
+    {"ManyDecimalsProductRoundedBackToTheEnd", u"3*333333333333333333.3333333333334",
+     "1000000000000000000"},
+    {"ManyDecimalsQuotientRoundsUp", u"2.0000000000001/3*1000", "666.666666667"},
+    {"NegativeManyDecimalsQuotientRoundsUp", u"-2.0000000000001/3*1000", "-666.666666667"},
+};
+INSTANTIATE_TEST_SUITE_P(Edges, EvaluateExpressionCase, ::testing::ValuesIn(EDGES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EvaluateExpression, LongFlatExpressionsNeedNoMoreCycles) {
   EXPECT_EQ(Evaluate(Repeat(u"((1))+", 98) + u"1"), "99");
   EXPECT_EQ(Evaluate(Repeat(u"(-1)*(-1)*", 500) + u"1"), "1");

@@ -1,7 +1,7 @@
 // Feeds arbitrary UTF-16 text to the engine, with a few symbols taken from the
 // input too, in differential mode: every evaluation must end, its answer must be one
 // the result line can show, the direct evaluator must answer as the text rules do,
-// a well-formed text nested at most MAX_CYCLES deep must never be "Error", a text
+// a well-formed text nested at most MAX_NESTING deep must never be "Error", a text
 // without symbols must get, digit for digit, the exact reference's answer, and
 // tallo-eval's fast way must agree where it answers.
 #include <cstddef>
