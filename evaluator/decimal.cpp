@@ -80,7 +80,8 @@ std::string_view WriteTenBillionths(bool bNegative, uint128 magnitude, char (&bu
 std::string_view WriteShown(int128 units, char (&buffer)[64]) {
   constexpr int DROPPED = RESULT_DECIMALS - SHOWN_DECIMALS;
   std::uint64_t remainder;
-  const uint128 tenBillionths = DivideByPowerOfTen<DROPPED>(Magnitude(units), remainder);
+  const uint128 tenBillionths = DivideByPowerOfTen<DROPPED>(
+      units < 0 ? -static_cast<uint128>(units) : static_cast<uint128>(units), remainder);
   return WriteTenBillionths(units < 0, tenBillionths + RoundsUp(remainder, POWERS_OF_TEN[DROPPED]),
                             buffer);
 }

@@ -70,7 +70,10 @@ inline bool InRange(uint128 magnitude) { return magnitude <= static_cast<uint128
 // The rounding, half away from zero, the one rule for every result: a magnitude's
 // quotient rounds up when the remainder is at least half the divisor. Its GMP form
 // is RoundsUp(mpz_srcptr, mpz_srcptr).
-inline bool RoundsUp(uint128 remainder, uint128 divisor) {
+// Operands of 64 bits stay 64 bits.
+template <typename Unsigned>
+requires std::is_same_v<Unsigned, std::uint64_t> || std::is_same_v<Unsigned, uint128>
+inline bool RoundsUp(Unsigned remainder, Unsigned divisor) {
   return remainder >= divisor - remainder;
 }
 

@@ -47,7 +47,8 @@ inline bool OperateOnUnits(char16_t op, int128 left, int128 right, int128& resul
       // is takes no branch: it would be mispredicted as often as not.
       const int128 minus = -static_cast<int128>(op == u'-');
       const int128 units = left + ((right ^ minus) - minus);
-      if (!InRange(Magnitude(units))) return false;
+      if (!InRange(units < 0 ? -static_cast<uint128>(units) : static_cast<uint128>(units)))
+        return false;
       result = units;
       return true;
     }

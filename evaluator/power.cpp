@@ -76,29 +76,26 @@ EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, uint128 negative, 
   const int nScale = s * static_cast<int>(nAbs);
   uint128 power;
   if (!Power128(m, nAbs, power)) return EFixedPower::TooLarge;
-  // units = dividend / divisor.
-  uint128 dividend = power, divisor = 1;
   if (n > 0 && nScale <= RESULT_DECIMALS) {
-    // Beyond 128 bits lies far beyond the range.
-    if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &dividend))
+    // Exact in units; beyond 128 bits lies far beyond the range.
+    uint128 units;
+    if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &units))
       return EFixedPower::Overflow;
-  } else if (n > 0) {
-    divisor = PowerOfTen128(nScale - RESULT_DECIMALS);
-  } else {
-    dividend = PowerOfTen128(nScale + RESULT_DECIMALS);
-    divisor = power;
+    return Outcome(RoundedUnits(units, false, negative, result));
   }
-  uint128 quotient, remainder;
+  // units = dividend / divisor.
+  uint128 dividend = power, divisor = power;
+  if (n > 0)
+    divisor = PowerOfTen128(nScale - RESULT_DECIMALS);
+  else
+    dividend = PowerOfTen128(nScale + RESULT_DECIMALS);
   if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
     // In 64 bits where both fit: the general 128-bit division is far slower.
     const auto a = static_cast<std::uint64_t>(dividend), b = static_cast<std::uint64_t>(divisor);
-    quotient = a / b;
-    remainder = a % b;
-  } else {
-    quotient = dividend / divisor;
-    remainder = dividend % divisor;
+    return Outcome(RoundedUnits(a / b, RoundsUp(a % b, b), negative, result));
   }
-  return Outcome(RoundedUnits(quotient, RoundsUp(remainder, divisor), negative, result));
+  return Outcome(
+      RoundedUnits(dividend / divisor, RoundsUp(dividend % divisor, divisor), negative, result));
 }
 
 // A number of at most MAX_LIMBS limbs on the stack, for GMP's fixed-size routines.
@@ -320,7 +317,8 @@ void StripZeros(uint128 magnitude, uint128& m, int& s) {
 
 bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
   std::uint64_t fraction;
-  const uint128 nAbs = DivideByPowerOfTen<RESULT_DECIMALS>(Magnitude(exponent), fraction);
+  const uint128 nAbs = DivideByPowerOfTen<RESULT_DECIMALS>(
+      exponent < 0 ? -static_cast<uint128>(exponent) : static_cast<uint128>(exponent), fraction);
   if (fraction == 0) {
     const int128 n = exponent < 0 ? -static_cast<int128>(nAbs) : static_cast<int128>(nAbs);
     if (n == 0) {
@@ -334,7 +332,7 @@ bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
     const bool bNegative = base < 0 && (n & 1) != 0;
     uint128 m;
     int s;
-    StripZeros(Magnitude(base), m, s);
+    StripZeros(base < 0 ? -static_cast<uint128>(base) : static_cast<uint128>(base), m, s);
     if (m == 1 && s == 0) {
       result = bNegative ? -UNITS_PER_ONE : UNITS_PER_ONE;
       return true;
