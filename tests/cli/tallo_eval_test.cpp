@@ -68,8 +68,8 @@ TEST(TalloEval, ReadsOneExpressionPerLineOfStandardInput) {
 }
 
 TEST(TalloEval, AnswersALargeInputInItsOrder) {
-  // Well beyond the size from which blocks are answered side by side, and more than
-  // one block; each line's value tells its place.
+  // Well beyond the size from which chunks are answered side by side, and many
+  // chunks; each line's value tells its place.
   std::string input;
   constexpr int LINES = 150000;
   for (int n = 1; n <= LINES; ++n) input += std::to_string(n) + (n % 3 ? "*2\n" : " * 2\r\n");
@@ -117,11 +117,11 @@ class TalloEvalInput : public ::testing::Test {
   std::string m_path;
 };
 
-// Lines of 16 bytes, so that the blocks of 32 KiB read from a file end between lines: a
-// first block whose lines chain "ans", two without "ans" (answered side by side), and one
+// Lines of 16 bytes, so that the chunks of 32 KiB read from a file end between lines: a
+// first chunk whose lines chain "ans", two without "ans" (answered side by side), and one
 // whose first line takes up the last answer of those.
-TEST_F(TalloEvalInput, AnsChainsAcrossBlocks) {
-  constexpr int BLOCK_LINES = (1 << 15) / 16, TAIL = 50;
+TEST_F(TalloEvalInput, AnsChainsAcrossChunks) {
+  constexpr int CHUNK_LINES = (1 << 15) / 16, TAIL = 50;
   std::string input, expected;
   const auto add = [&](const std::string& expression, const std::string& answer) {
     input += expression + std::string(15 - expression.size(), ' ') + "\n";
@@ -129,9 +129,9 @@ TEST_F(TalloEvalInput, AnsChainsAcrossBlocks) {
   };
   add("ans", "Error");
   add("1", "1");
-  for (int n = 2; n < BLOCK_LINES; ++n) add("ans+1", std::to_string(n));
-  for (int n = 1; n <= 2 * BLOCK_LINES; ++n) add(std::to_string(n) + "*2", std::to_string(2 * n));
-  for (int n = 1; n <= TAIL; ++n) add("ans+1", std::to_string(4 * BLOCK_LINES + n));
+  for (int n = 2; n < CHUNK_LINES; ++n) add("ans+1", std::to_string(n));
+  for (int n = 1; n <= 2 * CHUNK_LINES; ++n) add(std::to_string(n) + "*2", std::to_string(2 * n));
+  for (int n = 1; n <= TAIL; ++n) add("ans+1", std::to_string(4 * CHUNK_LINES + n));
   const CRun run = RunBothWays(input);
   EXPECT_EQ(run.nStatus, 0);
   // The first line that differs, rather than megabytes of text.
@@ -164,9 +164,9 @@ TEST_F(TalloEvalInput, LongLinesAnswerTheSameThroughAPipeAsFromAFile) {
   }
 }
 
-TEST_F(TalloEvalInput, ALineIsNamedByItsNumberAfterManyBlocks) {
-  // More than a block of input, so that the lines are answered in several blocks and
-  // parts side by side; a bad byte is still named by its own line number.
+TEST_F(TalloEvalInput, ALineIsNamedByItsNumberAfterManyChunks) {
+  // Many chunks of input, answered side by side; a bad byte is still named by its own
+  // line number.
   std::string input, out;
   constexpr int GOOD = 30000;
   for (int n = 1; n <= GOOD; ++n) {
@@ -317,7 +317,7 @@ CBrokenRun RunEvalIntoBrokenOutput(EBrokenOutput where, bool bIgnoreSigpipe, std
 TEST(TalloEval, StopsAtTheFirstOutputThatCannotBeWritten) {
   // As cat: a full device or, with SIGPIPE ignored, a closed pipe is one line and
   // status 1; a closed pipe otherwise ends the run by SIGPIPE, without a word. Either
-  // way the input stops being read: of 64 MiB only the first block or so is taken.
+  // way the input stops being read: of 64 MiB only the first chunks are taken.
   constexpr std::size_t CAP = 64u << 20;
   const struct {
     EBrokenOutput where;
@@ -385,7 +385,7 @@ TEST(TalloEval, OutOfMemoryOnALongLineIsOneLineAndStatusOne) {
 TEST(TalloEval, ShortOfMemoryTheAnswersAreWholeOrTheRunSaysSo) {
   if (SANITIZED) GTEST_SKIP() << "AddressSanitizer";
   if (!std::filesystem::exists(PRLIMIT)) GTEST_SKIP() << "no " << PRLIMIT;
-  // Within each bound the buffers, the answers, a thread for a part of a block or the
+  // Within each bound the buffers, the answers, a thread for the chunks or the
   // copies of a long line may not fit: either every answer comes, or those before the
   // failure and one line.
   std::string input, out;
@@ -488,7 +488,7 @@ TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
 }
 
 // Lines are counted across the whole input, however it is split for reading and answering
-// (blocks read, and parts of a block answered side by side): each line that is not valid
+// (chunks read and answered side by side): each line that is not valid
 // UTF-8 is named by its own number.
 TEST(TalloEval, InvalidUtf8IsNamedByItsLineInALargeInput) {
   for (const int nLines : {30001, 750000}) {
