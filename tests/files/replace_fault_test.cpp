@@ -4,7 +4,7 @@
 //
 // fsync and open are replaced for this test program: calls pass through to the system,
 // except that while g_bFailDirectorySync is set a sync of a directory fails with EIO, and
-// while g_plantLinkTo is set the next temporary file created gets a link to it planted
+// while g_pszPlantLinkTo is set the next temporary file created gets a link to it planted
 // under its name first.
 #include <errno.h>
 #include <fcntl.h>
@@ -25,7 +25,8 @@ namespace {
 
 bool g_bFailDirectorySync = false;
 int g_nFailedDirectorySyncs = 0;
-std::filesystem::path g_plantLinkTo;
+// A plain pointer, constant-initialised: open may be called before any constructor runs.
+const char* g_pszPlantLinkTo = nullptr;
 
 }  // namespace
 
@@ -37,10 +38,10 @@ extern "C" int open(const char* pszPath, int nFlags, ...) {
     nMode = va_arg(args, mode_t);
     va_end(args);
   }
-  if (!g_plantLinkTo.empty() && (nFlags & O_CREAT) != 0 &&
+  if (g_pszPlantLinkTo != nullptr && (nFlags & O_CREAT) != 0 &&
       std::string_view(pszPath).find(".tallo-") != std::string_view::npos) {
-    ::symlink(g_plantLinkTo.c_str(), pszPath);
-    g_plantLinkTo.clear();
+    ::symlink(g_pszPlantLinkTo, pszPath);
+    g_pszPlantLinkTo = nullptr;
   }
   return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, pszPath, nFlags, nMode));
 }
@@ -80,9 +81,10 @@ TEST_F(ReplaceFaultTest, ALinkPlantedUnderTheTemporaryNameIsNotFollowed) {
     for (const char* pszTarget : {"victim", "created"}) {
       SCOPED_TRACE(std::string(bOwn ? "own file, " : "") + pszTarget);
       const std::filesystem::path path = m_dir / (bOwn ? "history" : "symbols.txt");
-      g_plantLinkTo = m_dir / pszTarget;
+      const std::string strTarget = m_dir / pszTarget;
+      g_pszPlantLinkTo = strTarget.c_str();
       const std::error_code error = bOwn ? ReplaceOwnFile(path, bytes) : ReplaceFile(path, bytes);
-      ASSERT_TRUE(g_plantLinkTo.empty()) << "no link was planted";
+      ASSERT_EQ(g_pszPlantLinkTo, nullptr) << "no link was planted";
       EXPECT_TRUE(Succeeds(error));
       EXPECT_EQ(ReadBytes(path), "new");
       EXPECT_EQ(ReadBytes(victim), "kept");
