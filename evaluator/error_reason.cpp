@@ -5,6 +5,7 @@
 
 #include "evaluator/grammar.h"
 #include "evaluator/letter.h"
+#include "evaluator/operation.h"
 #include "evaluator/rewriting.h"
 #include "unicode/utf8.h"
 
@@ -94,4 +95,42 @@ SErrorReason DescribeError(std::u16string_view text) {
   if (const auto k = reason.strReason.find(from); k != std::string::npos)
     reason.strReason.replace(k, from.size(), to);
   return reason;
+}
+
+namespace {
+
+// The number that ends at end of text (bBefore) or begins at begin, white space between
+// passed over, as a user would write it beside an operator: ".5" as "0.5".
+std::u16string NumberBeside(std::u16string_view text, std::size_t at, bool bBefore) {
+  std::size_t first = at, last = at;
+  if (bBefore) {
+    while (last > 0 && IsWhiteSpace(text[last - 1])) --last;
+    first = last;
+    while (first > 0 && IsNumberUnit(text[first - 1])) --first;
+  } else {
+    while (first < text.size() && IsWhiteSpace(text[first])) ++first;
+    last = first;
+    while (last < text.size() && IsNumberUnit(text[last])) ++last;
+  }
+  std::u16string number(text.substr(first, last - first));
+  if (!number.empty() && number.front() == u'.') number.insert(0, 1, u'0');
+  return number;
+}
+
+}  // namespace
+
+SErrorReason DescribeNameFault(std::u16string_view text, const SNameFault& fault) {
+  const std::u16string_view name = fault.pSymbol->strName;
+  const std::string at = " at " + std::to_string(fault.nPosition + 1);
+  if (fault.eKind == SNameFault::Unusable)
+    return {Quoted(name) + at + " " + std::string(fault.pSymbol->strWhyUnusable), fault.nPosition};
+  const bool bBefore = fault.eKind == SNameFault::NumberBefore;
+  const std::u16string number =
+      NumberBeside(text, bBefore ? fault.nPosition : fault.nPosition + name.size(), bBefore);
+  const std::u16string form =
+      bBefore ? number + u"*" + std::u16string(name) : std::u16string(name) + u"*" + number;
+  return {Quoted(name) + at +
+              (bBefore ? " stands right after a number" : " stands right before a number") +
+              "; write " + Quoted(form),
+          fault.nPosition};
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "evaluator/built_in_names.h"
 #include "evaluator/decimal.h"
 #include "evaluator/direct_evaluator.h"
 #include "evaluator/grammar.h"
@@ -142,7 +143,9 @@ void CEvaluator::Trace(std::string_view step, std::u16string_view text) const {
 
 void CEvaluator::Fail(std::u16string& strResult) {
   if (m_fnTrace) {
-    const SErrorReason reason = DescribeError(m_strBeforeBlanks);
+    const SErrorReason reason = m_nameFault.eKind != SNameFault::None
+                                    ? DescribeNameFault(m_strBeforeBlanks, m_nameFault)
+                                    : DescribeError(m_strBeforeBlanks);
     Trace("why: " + reason.strReason, m_strBeforeBlanks);
   }
   strResult.assign(RESULT_ERROR);
@@ -151,37 +154,92 @@ void CEvaluator::Fail(std::u16string& strResult) {
 std::u16string CEvaluator::Substituted(std::u16string_view expression,
                                        std::span<const SymbolText> symbols) {
   m_strWork.assign(expression);
-  if (!symbols.empty()) ReplaceSymbols(symbols);
+  m_nameFault = {};
+  if (NeedsSubstitution(symbols)) ReplaceSymbols(symbols);
   return m_strWork;
 }
 
-// Replaces each symbol's name by its value, pass after pass, while the text is
-// rejected. A name matches where no letter touches it on either side. True when
-// the text is then accepted; false when it is still rejected after the last pass,
-// or when the replacements outgrow their bounds.
+namespace {
+
+// The first unit of text, or its last one, that is not white space; 0 when there is none.
+char16_t EdgeUnit(std::u16string_view text, bool bLast) {
+  if (bLast) {
+    for (auto i = text.size(); i-- > 0;)
+      if (!IsWhiteSpace(text[i])) return text[i];
+  } else {
+    for (const char16_t unit : text)
+      if (!IsWhiteSpace(unit)) return unit;
+  }
+  return 0;
+}
+
+// Whether the name's value, put in at [k, end) of text, would stand against a number
+// beside it, white space between them being removed later: the two would read as one
+// number, or the number would meet the value's sign or parenthesis with no operator
+// between. A value that ends in a letter on that side makes a longer name instead.
+SNameFault::EKind NumberBeside(std::u16string_view text, std::size_t k, std::size_t end,
+                               std::u16string_view value) {
+  std::size_t before = k;
+  while (before > 0 && IsWhiteSpace(text[before - 1])) --before;
+  if (before > 0 && IsNumberUnit(text[before - 1]) && !IsLetter(EdgeUnit(value, false)))
+    return SNameFault::NumberBefore;
+  std::size_t after = end;
+  while (after < text.size() && IsWhiteSpace(text[after])) ++after;
+  if (after < text.size() && IsNumberUnit(text[after]) && !IsLetter(EdgeUnit(value, true)))
+    return SNameFault::NumberAfter;
+  return SNameFault::None;
+}
+
+}  // namespace
+
+// Whether the substitution has anything to do: a text without the caller's symbols
+// goes on at once unless it holds a name the engine knows of itself.
+bool CEvaluator::NeedsSubstitution(std::span<const SymbolText> symbols) const {
+  if (!symbols.empty()) return true;
+  return std::any_of(BUILT_IN_NAMES.begin(), BUILT_IN_NAMES.end(), [this](const SymbolText& name) {
+    return m_strWork.find(name.strName) != std::u16string::npos;
+  });
+}
+
+// Replaces each name by its value, pass after pass, while the text is rejected: the
+// caller's symbols first, then the names the engine knows of itself. A name matches
+// where no letter touches it on either side. True when the text is then accepted;
+// false when it is still rejected after the last pass, when the replacements outgrow
+// their bounds, or when a name matches that is not replaced (m_nameFault says why).
 bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
+  m_nameFault = {};
   CNameFilter filter;
-  if (!symbols.empty()) filter.Add(m_strWork);
+  filter.Add(m_strWork);
   for (int nPass = 0; nPass < MAX_SUBSTITUTION_PASSES; ++nPass) {
     int nReplacements = 0;
-    for (const SymbolText& symbol : symbols) {
-      const std::u16string_view name = symbol.strName;
-      // An empty name would match everywhere, forever.
-      if (name.empty() || !filter.MayHold(name)) continue;
-      for (auto k = m_strWork.find(name); k != std::u16string::npos;
-           k = m_strWork.find(name, k + 1)) {
-        const std::size_t end = k + name.size();
-        if ((k > 0 && IsLetter(m_strWork[k - 1])) ||
-            (end < m_strWork.size() && IsLetter(m_strWork[end])))
-          continue;
-        if (++nReplacements > MAX_REPLACEMENTS_PER_PASS ||
-            m_strWork.size() - name.size() + symbol.strValue.size() > MAX_WORKING_LENGTH)
-          return false;
-        m_strWork.replace(k, name.size(), symbol.strValue);
-        // The value and the pairs it makes with its new neighbours.
-        const std::size_t from = k > 0 ? k - 1 : 0;
-        filter.Add(
-            std::u16string_view(m_strWork).substr(from, k + symbol.strValue.size() + 1 - from));
+    for (const std::span<const SymbolText> names :
+         {symbols, std::span<const SymbolText>(BUILT_IN_NAMES)}) {
+      for (const SymbolText& symbol : names) {
+        const std::u16string_view name = symbol.strName;
+        // An empty name would match everywhere, forever.
+        if (name.empty() || !filter.MayHold(name)) continue;
+        for (auto k = m_strWork.find(name); k != std::u16string::npos;
+             k = m_strWork.find(name, k + 1)) {
+          const std::size_t end = k + name.size();
+          if ((k > 0 && IsLetter(m_strWork[k - 1])) ||
+              (end < m_strWork.size() && IsLetter(m_strWork[end])))
+            continue;
+          const SNameFault::EKind eFault = !symbol.strWhyUnusable.empty()
+                                               ? SNameFault::Unusable
+                                               : NumberBeside(m_strWork, k, end, symbol.strValue);
+          if (eFault != SNameFault::None) {
+            m_nameFault = {eFault, &symbol, k};
+            return false;
+          }
+          if (++nReplacements > MAX_REPLACEMENTS_PER_PASS ||
+              m_strWork.size() - name.size() + symbol.strValue.size() > MAX_WORKING_LENGTH)
+            return false;
+          m_strWork.replace(k, name.size(), symbol.strValue);
+          // The value and the pairs it makes with its new neighbours.
+          const std::size_t from = k > 0 ? k - 1 : 0;
+          filter.Add(
+              std::u16string_view(m_strWork).substr(from, k + symbol.strValue.size() + 1 - from));
+        }
       }
     }
     if (nReplacements > 0 && m_fnTrace) Trace("symbols replaced", m_strWork);
@@ -247,10 +305,12 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
   m_nSearchStart = 0;
   if (m_fnTrace) Trace("expression", m_strWork);
 
-  // Without symbols nothing is replaced, and every text the shallow check rejects
-  // fails the grammar too.
-  if (!symbols.empty() && !ReplaceSymbols(symbols)) {
-    Trace("not an expression (letters or misplaced operators)", m_strWork);
+  // Without symbols nothing is replaced but the engine's own names, and every text the
+  // shallow check rejects fails the grammar too.
+  m_nameFault = {};
+  if (NeedsSubstitution(symbols) && !ReplaceSymbols(symbols)) {
+    if (m_nameFault.eKind == SNameFault::None)
+      Trace("not an expression (letters or misplaced operators)", m_strWork);
     if (m_fnTrace) m_strBeforeBlanks = m_strWork;
     Fail(strResult);
     return;
@@ -401,7 +461,9 @@ std::u16string TraceExpression(std::u16string_view expression, std::span<const S
 SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols) {
   CEvaluator evaluator;
   const std::u16string text = evaluator.Substituted(expression, symbols);
-  SErrorReason reason = DescribeError(text);
+  SErrorReason reason = evaluator.m_nameFault.eKind != SNameFault::None
+                            ? DescribeNameFault(text, evaluator.m_nameFault)
+                            : DescribeError(text);
   reason.bInExpression = text == expression;
   return reason;
 }

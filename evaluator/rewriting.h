@@ -41,6 +41,19 @@ bool CheckExpression(std::u16string_view text);
 // MAX_NESTING deep; the place is counted in the text.
 SErrorReason DescribeError(std::u16string_view text);
 
+// A name that the substitution found but would not replace: one that cannot be used, or
+// one with a number right before or after it, which its value would join (2pi, g2 with
+// g = 9.81) or silently meet (2x with x = -5).
+struct SNameFault {
+  enum EKind { None, Unusable, NumberBefore, NumberAfter } eKind = None;
+  const SymbolText* pSymbol = nullptr;
+  // Where the name begins in the working text.
+  std::size_t nPosition = 0;
+};
+// Why the name of fault stands where it cannot be replaced in text, the working text
+// in which the substitution found it; the place is the name's, counted in that text.
+SErrorReason DescribeNameFault(std::u16string_view text, const SNameFault& fault);
+
 // The state of one evaluation. One object may serve many evaluations in a row;
 // it keeps its working buffer to spare allocations.
 class CEvaluator {
@@ -55,8 +68,11 @@ class CEvaluator {
   // When set, every evaluation takes the text rules and reports each step here.
   TraceFunction m_fnTrace;
 
-  // The expression with the symbols replaced as an evaluation replaces them.
+  // The expression with the symbols replaced as an evaluation replaces them, as far as
+  // it gets: a name it would not replace is left in place, and m_nameFault tells why.
   std::u16string Substituted(std::u16string_view expression, std::span<const SymbolText> symbols);
+  // Set when the last substitution stopped at a name it would not replace.
+  SNameFault m_nameFault;
 
   // Writes into strResult the number, "Error" or "Overflow" for the expression.
   void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,
@@ -72,6 +88,7 @@ class CEvaluator {
   bool ReduceOperator(std::u16string& text, char16_t op);
 
  private:
+  bool NeedsSubstitution(std::span<const SymbolText> symbols) const;
   bool ReplaceSymbols(std::span<const SymbolText> symbols);
   bool RunCycles();
   void Trace(std::string_view step, std::u16string_view text) const;

@@ -7,4 +7,8 @@
 struct SymbolText {
   std::u16string_view strName;
   std::u16string_view strValue;
+  // Empty for a symbol that can be used. Otherwise the name gives "Error" wherever it
+  // would be replaced, and this says why, following the name and its place:
+  // "'g' at 3 " + strWhyUnusable.
+  std::string_view strWhyUnusable = {};
 };

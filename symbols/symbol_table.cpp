@@ -23,6 +23,8 @@ std::filesystem::path s_unreadPath;
 std::filesystem::path s_lossyPath;
 // The file that the table was last read from or saved to.
 std::filesystem::path s_heldPath;
+// The names of the records that the last load dropped beyond MAX_SYMBOLS.
+std::vector<std::u16string> s_droppedNames;
 
 // True when the two paths name one file, whichever way they are written.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -52,7 +54,8 @@ constexpr char16_t LF = u'\n';
 constexpr std::size_t LINE_MAX_UNITS = 255;
 
 // The loader never looks beyond the first MAX_SYMBOLS triplets of the longest
-// lines, so bytes past this point cannot change the table and are not read. A file in
+// lines, so bytes past this point cannot change the table and are not read; the
+// names of records dropped there are not known. A file in
 // UTF-8 takes up to three bytes a unit, and three for its mark.
 constexpr std::size_t LOAD_MAX_BYTES = 3 + 3 * LINE_MAX_UNITS * 3 * MAX_SYMBOLS;
 
@@ -144,11 +147,28 @@ std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]) {
                        std::find(szField, szField + SYMBOL_FIELD_LEN, char16_t{0}) - szField)};
 }
 
+std::string_view WhyUnusable(ESymbolLoss eLoss) {
+  static const std::string s_strLonger =
+      " in the symbols file is longer than " + std::to_string(SYMBOL_FIELD_LEN - 1) + " characters";
+  static const std::string s_aWhy[] = {
+      "",
+      "cannot be used: its name" + s_strLonger,
+      "cannot be used: its value" + s_strLonger,
+      "was dropped: the symbols file holds more than " + std::to_string(MAX_SYMBOLS) + " symbols",
+  };
+  return s_aWhy[static_cast<std::size_t>(eLoss)];
+}
+
 std::vector<SymbolText> SymbolTexts() {
   std::vector<SymbolText> texts;
-  texts.reserve(g_nSymbols);
-  for (std::uint32_t i = 0; i < g_nSymbols; ++i)
-    texts.push_back({FieldText(g_aSymbols[i].szName), FieldText(g_aSymbols[i].szValue)});
+  texts.reserve(g_nSymbols + s_droppedNames.size());
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    const SymbolRecord& record = g_aSymbols[i];
+    texts.push_back(
+        {FieldText(record.szName), FieldText(record.szValue), WhyUnusable(record.eLoss)});
+  }
+  for (const std::u16string& name : s_droppedNames)
+    texts.push_back({name, {}, WhyUnusable(ESymbolLoss::Dropped)});
   return texts;
 }
 
@@ -170,6 +190,7 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
   s_unreadPath.clear();
   s_lossyPath.clear();
   s_heldPath.clear();
+  s_droppedNames.clear();
   std::vector<unsigned char> bytes;
   if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
     // The table is empty, not the file: saving the table over it would lose its records.
@@ -187,17 +208,28 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
   CLineBuffer line;
   if (!line.Read(reader)) return {};
   do {
+    line.Cut();
+    // Beyond the table only the names are kept, so that using one gives "Error" and
+    // not another meaning of the name (the engine's own pi, say).
     if (g_nSymbols == MAX_SYMBOLS) {
       loss.bMoreRecords = true;
-      break;
+      s_droppedNames.emplace_back(line.Text());
+      loss.lost.push_back({s_droppedNames.back(), ESymbolLoss::Dropped});
+      line.Read(reader);
+      line.Read(reader);
+      continue;
     }
     SymbolRecord& record = g_aSymbols[g_nSymbols];
-    line.Cut();
+    record.eLoss = FitsSymbolField(line.Text()) ? ESymbolLoss::None : ESymbolLoss::NameCut;
+    std::u16string strName(line.Text());
     CopyField(record.szName, line.Text(), &loss);
     // A missing value or description line leaves the buffer as it was; cutting
     // it again drops what followed its last remaining CR.
     line.Read(reader);
     line.Cut();
+    if (record.eLoss == ESymbolLoss::None && !FitsSymbolField(line.Text()))
+      record.eLoss = ESymbolLoss::ValueCut;
+    if (record.eLoss != ESymbolLoss::None) loss.lost.push_back({std::move(strName), record.eLoss});
     CopyField(record.szValue, line.Text(), &loss);
     line.Read(reader);
     line.Cut();
@@ -205,7 +237,7 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
     ++g_nSymbols;
   } while (line.Read(reader));
   if (loss.Any()) s_lossyPath = path;
-  if (pLoss != nullptr) *pLoss = loss;
+  if (pLoss != nullptr) *pLoss = std::move(loss);
   return {};
 }
 
@@ -215,6 +247,7 @@ std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss) {
     s_unreadPath.clear();
     s_lossyPath.clear();
     s_heldPath.clear();
+    s_droppedNames.clear();
     if (pLoss != nullptr) *pLoss = {};
     return {};
   }
@@ -226,6 +259,7 @@ std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pL
   const std::vector<SymbolRecord> kept(g_aSymbols, g_aSymbols + g_nSymbols);
   const std::filesystem::path keptUnread = s_unreadPath, keptLossy = s_lossyPath,
                               keptHeld = s_heldPath;
+  std::vector<std::u16string> keptDropped = s_droppedNames;
   const std::error_code error = LoadSymbols(path, pLoss);
   if (!error || (IsMissingFile(error) && keptHeld == path)) return {};
   std::copy(kept.begin(), kept.end(), g_aSymbols);
@@ -233,6 +267,7 @@ std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pL
   s_unreadPath = keptUnread;
   s_lossyPath = keptLossy;
   s_heldPath = keptHeld;
+  s_droppedNames = std::move(keptDropped);
   return IsMissingFile(error) ? std::error_code() : error;
 }
 
@@ -275,6 +310,7 @@ bool FillRecord(SymbolRecord& record, std::u16string_view name, std::u16string_v
   CopyField(record.szName, name);
   CopyField(record.szValue, value);
   CopyField(record.szDescription, description);
+  record.eLoss = ESymbolLoss::None;
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -22,10 +23,16 @@
 inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
 inline constexpr std::uint32_t MAX_SYMBOLS = 1000;
 
+// What a load could not take of a symbol, so that using it must give "Error": its name or
+// value was cut to fit a field, or the whole record was dropped beyond MAX_SYMBOLS.
+enum class ESymbolLoss : std::uint8_t { None, NameCut, ValueCut, Dropped };
+
 struct SymbolRecord {
   char16_t szName[SYMBOL_FIELD_LEN];
   char16_t szValue[SYMBOL_FIELD_LEN];
   char16_t szDescription[SYMBOL_FIELD_LEN];
+  // Set by the load for a record cut short; a record set or appended holds whole texts.
+  ESymbolLoss eLoss = ESymbolLoss::None;
 };
 
 extern SymbolRecord g_aSymbols[MAX_SYMBOLS];
@@ -35,7 +42,9 @@ extern std::uint32_t g_nSymbols;
 std::u16string_view FieldText(const char16_t (&szField)[SYMBOL_FIELD_LEN]);
 
 // The names and values of the records in use, in table order, as the engine takes
-// them; they point into the table and change with it.
+// them; they point into the table and change with it. What the last load did not take
+// whole is there as names the engine refuses: a record cut short in its place, and the
+// names of the records dropped after all the others.
 std::vector<SymbolText> SymbolTexts();
 
 // Why SaveSymbols refuses a file, beyond the system's own reasons.
@@ -47,10 +56,23 @@ std::error_code make_error_code(SymbolsRefusal refusal);
 template <>
 struct std::is_error_code_enum<SymbolsRefusal> : std::true_type {};
 
+// Why a symbol that a load did not take whole cannot be used, as the engine says it
+// after the name and its place (SymbolText::strWhyUnusable); empty for ESymbolLoss::None.
+std::string_view WhyUnusable(ESymbolLoss eLoss);
+
+// A symbol that cannot be used: its name as the file holds it (whole), and its loss.
+struct SLostSymbol {
+  std::u16string strName;
+  ESymbolLoss eLoss = ESymbolLoss::None;
+  bool operator==(const SLostSymbol&) const = default;
+};
+
 // What a load left out of the table: the file holds more than the table takes.
 struct SymbolsLoss {
   bool bMoreRecords = false;     // records beyond the first MAX_SYMBOLS
   std::uint32_t nFieldsCut = 0;  // fields longer than SYMBOL_FIELD_LEN - 1 units
+  // The symbols that cannot be used, in the file's order; a description cut does not count.
+  std::vector<SLostSymbol> lost;
   bool Any() const { return bMoreRecords || nFieldsCut > 0; }
 };
 
@@ -60,7 +82,8 @@ std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path);
 // Replaces the table by the file's records, opening the file once. A file that cannot
 // be read gives an empty table and the reason (IsMissingFile tells a missing one); until
 // the next LoadSymbols, SaveSymbols then refuses to replace that file.
-// Stops at MAX_SYMBOLS records; longer fields are cut to 79 units. The first 16-bit
+// Stops at MAX_SYMBOLS records, reading only the names of those after; longer fields are
+// cut to 79 units. The first 16-bit
 // unit is dropped unseen (the mark); a trailing lone byte is not a unit. A file in UTF-8
 // (FileTextUnits, files/utf16le.h) is read as its text. What did not fit goes to *pLoss;
 // until the next LoadSymbols, the first SaveSymbols over that file then keeps it first as

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "evaluator/ans.h"
 #include "evaluator/rewriting.h"
 
 namespace {
@@ -54,6 +55,57 @@ TEST(ExplainError, TellsPlacesInTheTextWithItsSymbolsReplaced) {
   const SErrorReason reason = ExplainError(u"b+a", symbols);
   EXPECT_EQ(reason.strReason, "'y' at 3 is not a known name");
   EXPECT_EQ(reason.nPosition, 2u);
+}
+
+// A name that is not replaced: one with a number beside it, told with the form that was
+// meant, and one that cannot be used, told with the reason its symbol gives.
+TEST(ExplainError, TellsWhyANameIsNotReplaced) {
+  const SymbolText symbols[] = {{u"g", u"9.81"},
+                                {u"x", u"-5"},
+                                {u"lost", u"1", "cannot be used: it was lost"},
+                                {u"h", u"2*g"}};
+  const struct {
+    std::u16string_view expression;
+    const char* reason;
+    std::size_t nPosition;
+    bool bInExpression;
+  } cases[] = {
+      {u"2pi", "'pi' at 2 stands right after a number; write '2*pi'", 1, true},
+      {u"1+pi2", "'pi' at 3 stands right before a number; write 'pi*2'", 2, true},
+      {u"2.5 \tx", "'x' at 6 stands right after a number; write '2.5*x'", 5, true},
+      {u"g.5", "'g' at 1 stands right before a number; write 'g*0.5'", 0, true},
+      {u"2*lost", "'lost' at 3 cannot be used: it was lost", 2, true},
+      // The g that h brought in is told in the text with h replaced.
+      {u"h2", "'g' at 3 stands right before a number; write 'g*2'", 2, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Evaluate(c.expression, symbols), "Error") << Printable(c.expression);
+    const SErrorReason reason = ExplainError(c.expression, symbols);
+    EXPECT_EQ(reason.strReason, c.reason) << Printable(c.expression);
+    EXPECT_EQ(reason.nPosition, c.nPosition) << Printable(c.expression);
+    EXPECT_EQ(reason.bInExpression, c.bInExpression) << Printable(c.expression);
+  }
+}
+
+// After "Error" or "Overflow", "ans" has no value, and its reason says which came last.
+TEST(ExplainError, TellsWhatTheLastResultWasWhenAnsHasNoValue) {
+  const struct {
+    const char16_t* last;
+    const char* result;
+    const char* reason;
+  } cases[] = {
+      {u"Overflow", "Error", "'ans' at 3 has no value: the last result was Overflow"},
+      {u"Error", "Error", "'ans' at 3 has no value: the last result was Error"},
+      {u"-5", "-10", ""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string held = AnsValue(c.last);
+    const SymbolText ans[] = {AnsSymbol(held)};
+    EXPECT_EQ(Evaluate(u"2*ans", ans), c.result) << Printable(c.last);
+    if (*c.reason != 0) {
+      EXPECT_EQ(ExplainError(u"2*ans", ans).strReason, c.reason);
+    }
+  }
 }
 
 TEST(TraceExpression, EndsAnErrorWithItsReason) {

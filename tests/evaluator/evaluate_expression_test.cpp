@@ -262,7 +262,6 @@ TEST(EvaluateExpression, EveryTextNestedAtMostAHundredDeepGetsItsValue) {
 TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
   const SymbolText pi[] = {{u"pi", u"3.14159"}};
   EXPECT_EQ(Evaluate(u"2*pi", pi), "6.28318");
-  EXPECT_EQ(Evaluate(u"pi2", pi), "3.141592");
   EXPECT_EQ(Evaluate(u"api", pi), "Error");
   EXPECT_EQ(Evaluate(u"PI", pi), "Error");
 
@@ -293,6 +292,57 @@ TEST(EvaluateExpression, ReplacesSymbolsWhereNoLetterTouchesThem) {
   const SymbolText greek[] = {{u"\u00b5", u"2"}, {u"Gr\u00f6\u00dfe", u"3"}, {u"\u00d6", u"4"}};
   EXPECT_EQ(Evaluate(u"\u00b5*Gr\u00f6\u00dfe+\u00d6", greek), "10");
   EXPECT_EQ(Evaluate(u"\u00b5\u00d6", greek), "Error");
+}
+
+// A name stands for its value only where no number touches it: its value would join the
+// number (2pi, g2 reading 9.812) or meet it without an operator (2x with x = -5). Blanks
+// between them do not part them, as they do not part digits.
+TEST(EvaluateExpression, NamesBesideNumbersAreErrors) {
+  const SymbolText symbols[] = {{u"g", u"9.81"}, {u"x", u"-5"},  {u"a", u"x"},
+                                {u"x1", u"4"},   {u"w", u" 7 "}, {u"e", u""}};
+  const struct {
+    std::u16string_view expression;
+    const char* result;
+  } cases[] = {
+      {u"pi", "3.1415926536"},
+      {u"2*pi", "6.2831853072"},
+      {u"(pi)2", "Error"},
+      {u"2pi", "Error"},
+      {u"pi2", "Error"},
+      {u"2 pi", "Error"},
+      {u"pi	.5", "Error"},
+      {u"2*pi*2", "12.5663706144"},
+      {u"g2", "Error"},
+      {u"2g", "Error"},
+      {u"g.5", "Error"},
+      {u"2*g2*g", "Error"},
+      {u"2*g*2", "39.24"},
+      {u"2x", "Error"},
+      {u"x2", "Error"},
+      {u"x^2", "-25"},
+      {u"(x)^2", "25"},
+      {u"2 w", "Error"},
+      {u"w+1", "8"},
+      {u"2e", "Error"},
+      {u"2*ans", "Error"},
+      // a's value ends in a letter: beside the 1 it makes the name x1.
+      {u"a1", "4"},
+      {u"2a", "Error"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Evaluate(c.expression, symbols), c.result) << Printable(c.expression);
+}
+
+// "pi" is a name the engine knows, after the caller's symbols: one named pi wins, also
+// one that cannot be used.
+TEST(EvaluateExpression, PiIsANameThatASymbolOfTheSameNameHides) {
+  EXPECT_EQ(Evaluate(u"pi*1000000000000"), "3141592653590");
+  const SymbolText own[] = {{u"pi", u"3"}};
+  EXPECT_EQ(Evaluate(u"2*pi", own), "6");
+  const SymbolText unusable[] = {{u"pi", u"", "was dropped"}};
+  EXPECT_EQ(Evaluate(u"2*pi", unusable), "Error");
+  EXPECT_EQ(Evaluate(u"PI"), "Error");
+  EXPECT_EQ(Evaluate(u"pin"), "Error");
 }
 
 // A chain of names, each the value of the next, listed so that every pass resolves
@@ -345,14 +395,14 @@ TEST(EvaluateExpression, DoesNotDependOnTheProcessLocale) {
 }
 
 // The steps of the text rules, one "what: text" line each.
-std::string Steps(std::u16string_view expression) {
+std::string Steps(std::u16string_view expression, std::span<const SymbolText> symbols = {}) {
   std::string steps;
   CEvaluator evaluator;
   evaluator.m_fnTrace = [&steps](std::string_view step, std::u16string_view text) {
     steps += std::string(step) + ": " + Printable(text) + "\n";
   };
   std::u16string result;
-  evaluator.Evaluate(expression, {}, result);
+  evaluator.Evaluate(expression, symbols, result);
   return steps + "= " + Printable(result);
 }
 
@@ -373,6 +423,19 @@ TEST(EvaluateExpression, TextRulesRunTheirPassesInOrder) {
             "+ reduced: 333334.333333333333-1\n"
             "- reduced: 333333.333333333333\n"
             "= 333333.3333333333");
+}
+
+TEST(EvaluateExpression, TraceShowsNamesReplacedOrWhyNot) {
+  EXPECT_EQ(Steps(u"2*pi"),
+            "expression: 2*pi\n"
+            "symbols replaced: 2*3.141592653590\n"
+            "* reduced: 6.283185307180\n"
+            "= 6.2831853072");
+  const SymbolText g[] = {{u"g", u"9.81"}};
+  EXPECT_EQ(Steps(u"1+g2", g),
+            "expression: 1+g2\n"
+            "why: 'g' at 3 stands right before a number; write 'g*2': 1+g2\n"
+            "= Error");
 }
 
 // The fast way answers what it can exactly as EvaluateExpression does, white space

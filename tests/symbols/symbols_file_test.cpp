@@ -268,4 +268,48 @@ TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
   EXPECT_EQ(ReadBytes(m_path), Marked(strMore));
 }
 
+// A symbol that the table does not hold whole never gives a number: the engine gets it as
+// a name it refuses, with the reason, in its place in the table's order. A description
+// cut short does not count; a record set again holds whole texts.
+TEST_F(SymbolsFileTest, SymbolsNotTakenWholeReachTheEngineAsUnusable) {
+  const std::u16string strLong(SYMBOL_FIELD_LEN, u'n');
+  std::u16string strFile = u"g\r\n9.81\r\n\r\n" + strLong + u"\r\n1\r\n\r\nv\r\n" + strLong +
+                           u"\r\n\r\nd\r\n1\r\n" + strLong + u"\r\n";
+  for (std::uint32_t i = 4; i < MAX_SYMBOLS; ++i) strFile += u"s\r\n1\r\n\r\n";
+  strFile += u"pi\r\n3\r\n\r\nt\r\n2\r\n";
+  WriteBytes(m_path, Marked(strFile));
+  SymbolsLoss loss;
+  ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &loss)));
+  EXPECT_EQ(loss.lost, (std::vector<SLostSymbol>{{strLong, ESymbolLoss::NameCut},
+                                                 {u"v", ESymbolLoss::ValueCut},
+                                                 {u"pi", ESymbolLoss::Dropped},
+                                                 {u"t", ESymbolLoss::Dropped}}));
+  EXPECT_EQ(WhyUnusable(ESymbolLoss::ValueCut),
+            "cannot be used: its value in the symbols file is longer than 79 characters");
+  EXPECT_EQ(WhyUnusable(ESymbolLoss::Dropped),
+            "was dropped: the symbols file holds more than 1000 symbols");
+
+  const auto why = [] {
+    std::vector<std::pair<std::u16string, std::string_view>> names;
+    for (const SymbolText& text : SymbolTexts())
+      if (!text.strWhyUnusable.empty()) names.emplace_back(text.strName, text.strWhyUnusable);
+    return names;
+  };
+  const std::pair<std::u16string, std::string_view> cut{strLong.substr(1),
+                                                        WhyUnusable(ESymbolLoss::NameCut)},
+      value{u"v", WhyUnusable(ESymbolLoss::ValueCut)}, pi{u"pi", WhyUnusable(ESymbolLoss::Dropped)},
+      t{u"t", WhyUnusable(ESymbolLoss::Dropped)};
+  EXPECT_EQ(SymbolTexts().size(), MAX_SYMBOLS + 2);
+  EXPECT_EQ(why(), (std::vector{cut, value, pi, t}));
+  // The mark moves with its record, and goes when the record is set.
+  ASSERT_TRUE(RemoveSymbol(0));
+  ASSERT_TRUE(SetSymbol(1, u"v", u"2", u""));
+  EXPECT_EQ(FieldText(g_aSymbols[0].szName), strLong.substr(1));
+  EXPECT_EQ(why(), (std::vector{cut, pi, t}));
+  // A load that takes everything leaves nothing refused.
+  WriteBytes(m_path, kExampleFile);
+  ASSERT_TRUE(Succeeds(LoadSymbols(m_path)));
+  EXPECT_TRUE(why().empty());
+}
+
 }  // namespace

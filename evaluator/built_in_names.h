@@ -1,0 +1,10 @@
+// The names the engine knows of itself. They come after the caller's symbols, so that a
+// symbol of the same name wins, as one named "ans" does.
+#pragma once
+
+#include <array>
+
+#include "evaluator/symbol_text.h"
+
+// Pi rounded half away from zero to 12 decimals, as every result of an operation is.
+inline constexpr std::array<SymbolText, 1> BUILT_IN_NAMES = {{{u"pi", u"3.141592653590"}}};
