@@ -23,7 +23,7 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   ShowWhyError(strResult == RESULT_ERROR);
   m_strStepsExpression = m_strExpression;
   m_strStepsAns = m_strAns;
-  m_strAns = AnsValue(strResult);
+  m_strAns = AnsHeld(strResult);
   // An open Steps window follows; a closed one is traced only when opened.
   if (m_pStepsDlg != nullptr && m_pStepsDlg->isVisible()) ShowSteps();
   EndKeyCommand(key);

@@ -69,7 +69,7 @@ class CKeypadDlg : public CDialog {
   QString m_strExpression;
   QString m_strResult;
   QIcon m_hIcon;
-  // What "ans" stands for (evaluator/ans.h, AnsValue): the last number shown, or "Error"
+  // What "ans" stands for (evaluator/ans.h, AnsHeld): the last number shown, or "Error"
   // or "Overflow" when that was the last result; empty before any.
   std::u16string m_strAns;
   // The Steps window, made at first use.
@@ -95,7 +95,7 @@ class CKeypadDlg : public CDialog {
   void EndKeyCommand(const KeypadKey& key);
   // "=" (equals_command.cpp).
   void OnButtonEquals(const KeypadKey& key);
-  // The user's symbols, then "ans" after a first result (strAns, from AnsValue).
+  // The user's symbols, then "ans" after a first result (strAns, from AnsHeld).
   static std::vector<SymbolText> EngineSymbols(std::u16string_view strAns);
   // The result line (result_line.cpp).
   void OnCopyResult();

@@ -13,7 +13,7 @@ inline constexpr std::u16string_view ANS_NAME = u"ans";
 // What "ans" holds after a result text: the number itself, a negative one in
 // parentheses, so that 2*ans and ans^2 read it whole (ans^2 of -5 is 25, not -25);
 // "Error" or "Overflow" itself, which gives "ans" no value; empty before any result.
-inline std::u16string AnsValue(std::u16string_view result) {
+inline std::u16string AnsHeld(std::u16string_view result) {
   if (result.empty() || result.front() != u'-') return std::u16string(result);
   std::u16string value;
   value.reserve(result.size() + 2);
@@ -23,7 +23,14 @@ inline std::u16string AnsValue(std::u16string_view result) {
   return value;
 }
 
-// "ans" for the engine, from what AnsValue gave: a symbol, or after "Error" and
+// The value text of "ans" after a result text; empty, so no value, for "Error",
+// "Overflow" or no result.
+inline std::u16string AnsValue(std::u16string_view result) {
+  if (result == RESULT_ERROR || result == RESULT_OVERFLOW) return {};
+  return AnsHeld(result);
+}
+
+// "ans" for the engine, from what AnsHeld gave: a symbol, or after "Error" and
 // "Overflow" a name that says the last result was one. Before any result it is left
 // out, and the engine says "ans" has no value yet.
 inline SymbolText AnsSymbol(std::u16string_view held) {

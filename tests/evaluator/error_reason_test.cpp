@@ -99,7 +99,7 @@ TEST(ExplainError, TellsWhatTheLastResultWasWhenAnsHasNoValue) {
       {u"-5", "-10", ""},
   };
   for (const auto& c : cases) {
-    const std::u16string held = AnsValue(c.last);
+    const std::u16string held = AnsHeld(c.last);
     const SymbolText ans[] = {AnsSymbol(held)};
     EXPECT_EQ(Evaluate(u"2*ans", ans), c.result) << Printable(c.last);
     if (*c.reason != 0) {
