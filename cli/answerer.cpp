@@ -38,7 +38,7 @@ CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
       m_bPlain(!bTrace && !NamesMatchPlainText(symbols)),
       m_bAnsInValues(ValuesHoldAns(symbols)) {}
 
-void CAnswerer::SetPrevious(std::u16string_view result) { m_strAns = AnsValue(result); }
+void CAnswerer::SetPrevious(std::u16string_view result) { m_strAns = AnsHeld(result); }
 
 void CAnswerer::Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
   // Most lines are plain arithmetic, answered without conversions.
@@ -97,7 +97,7 @@ void CAnswerer::Evaluate() {
   std::span<const SymbolText> symbols(m_symbols);
   if (!m_strAns.empty() &&
       (m_bAnsInValues || m_strExpression.find(ANS_NAME) != std::u16string::npos)) {
-    m_symbols.back().strValue = m_strAns;
+    m_symbols.back() = AnsSymbol(m_strAns);
   } else {
     symbols = symbols.first(m_nUserSymbols);
   }

@@ -28,8 +28,8 @@ class CAnswerer {
  public:
   CAnswerer(std::span<const SymbolText> symbols, bool bTrace);
 
-  // Takes result as the value of "ans" for the expressions after; "Error", "Overflow"
-  // or no result yet leave "ans" without a value.
+  // Takes result as the value of "ans" for the expressions after; after "Error" or
+  // "Overflow", or before any result, "ans" has no value, and its reason says why.
   void SetPrevious(std::u16string_view result);
   // Whether each answer becomes the value of "ans" for the next expression.
   void SetChained(bool bChained) { m_bChained = bChained; }

@@ -13,6 +13,7 @@
 // writes the answers, the messages and the exit status.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -27,22 +28,46 @@
 #include "cli/output.h"
 #include "cli/standard_input.h"
 #include "symbols/symbol_table.h"
+#include "unicode/utf8.h"
 
 namespace {
 
+// The symbols that a load did not take whole are named at most this many at a time.
+constexpr std::size_t MAX_LOST_NAMED = 10;
+
+// Tells, once, which symbols of the file give "Error" wherever they are used.
+void TellLostSymbols(std::span<const SLostSymbol> lost) {
+  for (const SLostSymbol& symbol : lost.first(std::min(lost.size(), MAX_LOST_NAMED))) {
+    std::string message = "symbol '";
+    AppendUtf8FromUtf16(symbol.strName, message);
+    message += "' ";
+    message += WhyUnusable(symbol.eLoss);
+    Complain(message);
+  }
+  if (lost.size() > MAX_LOST_NAMED)
+    Complain(std::to_string(lost.size() - MAX_LOST_NAMED) +
+             " more symbols of the symbols file cannot be used");
+}
+
 // Loads the symbols into the table. A missing symbols file just means no symbols;
 // one that is there but cannot be read is told, and the answers go on without it
-// (bUnread). A --symbols FILE that cannot be read ends the program: the status is returned.
-std::optional<int> LoadStartSymbols(const COptions& options, bool& bUnread) {
+// (bNotWhole); so does one that holds symbols the table cannot take whole, and those are
+// named. A --symbols FILE that cannot be read ends the program: the status is returned.
+std::optional<int> LoadStartSymbols(const COptions& options, bool& bNotWhole) {
   std::filesystem::path symbolsPath = options.symbolsPath;
   TalloFiles files;
   if (!options.bSymbolsGiven) files = RunningProgramFiles();
+  SymbolsLoss loss;
   if (const std::error_code error =
-          options.bSymbolsGiven ? LoadSymbols(symbolsPath) : LoadUserSymbols(files)) {
+          options.bSymbolsGiven ? LoadSymbols(symbolsPath, &loss) : LoadUserSymbols(files, &loss)) {
     if (!options.bSymbolsGiven) symbolsPath = files.symbolsLoadPath;
     Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
     if (options.bSymbolsGiven) return 2;
-    bUnread = true;
+    bNotWhole = true;
+  }
+  if (!loss.lost.empty()) {
+    TellLostSymbols(loss.lost);
+    bNotWhole = true;
   }
   return std::nullopt;
 }
@@ -73,8 +98,8 @@ int main(int argc, char** argv) {
   try {
     COptions options;
     if (const auto status = ParseOptions(std::span(argv + 1, argv + argc), options)) return *status;
-    bool bSymbolsUnread = false;
-    if (const auto status = LoadStartSymbols(options, bSymbolsUnread)) return *status;
+    bool bSymbolsNotWhole = false;
+    if (const auto status = LoadStartSymbols(options, bSymbolsNotWhole)) return *status;
     const std::vector<SymbolText> symbols = EngineSymbols(options);
 
     COutput output;
@@ -83,7 +108,7 @@ int main(int argc, char** argv) {
         options.expressions.empty()
             ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
             : AnswerArguments(options.expressions, symbols, options.bTrace, output);
-    return ExitStatus(bBadInput || bSymbolsUnread, nReadError, output);
+    return ExitStatus(bBadInput || bSymbolsNotWhole, nReadError, output);
   } catch (const std::bad_alloc&) {
     // What the line took is free again; the message takes no memory of its own.
     bool bIgnored = false;

@@ -23,15 +23,19 @@ constexpr std::string_view USAGE =
     "  --version            show the version and exit\n"
     "  --                   end of options; an EXPR may then start with '-'\n"
     "\n"
-    "Expressions hold decimal numbers, + - * / ^ and parentheses. Each result is the\n"
-    "number with at most 10 decimals, \"Error\" or \"Overflow\".\n"
+    "Expressions hold decimal numbers, + - * / ^, parentheses and names: pi is pi\n"
+    "to 12 decimals unless a symbol is named pi. A number may not touch a name: 2pi\n"
+    "is Error, write 2*pi. Each result is the number with at most 10 decimals,\n"
+    "\"Error\" or \"Overflow\".\n"
     "The name ans stands for the result of the expression before (the previous line\n"
     "or EXPR of the same run); a negative one goes in as a group, (-5). Before the\n"
     "first result, or after Error or Overflow, ans gives Error. A symbol named ans\n"
     "is taken instead.\n"
     "Exit status: 0 when every expression was answered, 1 when some input was not\n"
-    "valid UTF-8, the symbols file or the input could not be read or the output\n"
-    "could not be written, 2 for a bad option or a --symbols FILE that cannot be read.\n";
+    "valid UTF-8, the symbols file or the input could not be read, the symbols file\n"
+    "held symbols too long or too many to use (named on standard error; they give\n"
+    "Error), or the output could not be written, 2 for a bad option or a --symbols\n"
+    "FILE that cannot be read.\n";
 
 int BadOption(std::string_view message) {
   Complain(std::string(message) + " (see 'tallo-eval --help')");

@@ -23,13 +23,6 @@ inline std::u16string AnsHeld(std::u16string_view result) {
   return value;
 }
 
-// The value text of "ans" after a result text; empty, so no value, for "Error",
-// "Overflow" or no result.
-inline std::u16string AnsValue(std::u16string_view result) {
-  if (result == RESULT_ERROR || result == RESULT_OVERFLOW) return {};
-  return AnsHeld(result);
-}
-
 // "ans" for the engine, from what AnsHeld gave: a symbol, or after "Error" and
 // "Overflow" a name that says the last result was one. Before any result it is left
 // out, and the engine says "ans" has no value yet.

@@ -161,6 +161,11 @@ std::u16string CEvaluator::Substituted(std::u16string_view expression,
 
 namespace {
 
+bool IsPlainUnit(char16_t unit) {
+  return (unit >= u'0' && unit <= u'9') || unit == u'.' || IsWhiteSpace(unit) ||
+         OPERATOR_CHARS.find(unit) != std::u16string_view::npos;
+}
+
 // The first unit of text, or its last one, that is not white space; 0 when there is none.
 char16_t EdgeUnit(std::u16string_view text, bool bLast) {
   if (bLast) {
@@ -176,9 +181,12 @@ char16_t EdgeUnit(std::u16string_view text, bool bLast) {
 // Whether the name's value, put in at [k, end) of text, would stand against a number
 // beside it, white space between them being removed later: the two would read as one
 // number, or the number would meet the value's sign or parenthesis with no operator
-// between. A value that ends in a letter on that side makes a longer name instead.
+// between. A value that ends in a letter on that side makes a longer name instead. A
+// name made of digits and operators alone is plain text replaced as such (2 = 3 makes
+// 12 into 13).
 SNameFault::EKind NumberBeside(std::u16string_view text, std::size_t k, std::size_t end,
-                               std::u16string_view value) {
+                               std::u16string_view name, std::u16string_view value) {
+  if (std::all_of(name.begin(), name.end(), IsPlainUnit)) return SNameFault::None;
   std::size_t before = k;
   while (before > 0 && IsWhiteSpace(text[before - 1])) --before;
   if (before > 0 && IsNumberUnit(text[before - 1]) && !IsLetter(EdgeUnit(value, false)))
@@ -224,9 +232,10 @@ bool CEvaluator::ReplaceSymbols(std::span<const SymbolText> symbols) {
           if ((k > 0 && IsLetter(m_strWork[k - 1])) ||
               (end < m_strWork.size() && IsLetter(m_strWork[end])))
             continue;
-          const SNameFault::EKind eFault = !symbol.strWhyUnusable.empty()
-                                               ? SNameFault::Unusable
-                                               : NumberBeside(m_strWork, k, end, symbol.strValue);
+          const SNameFault::EKind eFault =
+              !symbol.strWhyUnusable.empty()
+                  ? SNameFault::Unusable
+                  : NumberBeside(m_strWork, k, end, name, symbol.strValue);
           if (eFault != SNameFault::None) {
             m_nameFault = {eFault, &symbol, k};
             return false;
@@ -379,11 +388,6 @@ void EvaluateExpression(std::u16string_view expression, std::span<const SymbolTe
 }
 
 namespace {
-
-bool IsPlainUnit(char16_t unit) {
-  return (unit >= u'0' && unit <= u'9') || unit == u'.' || IsWhiteSpace(unit) ||
-         OPERATOR_CHARS.find(unit) != std::u16string_view::npos;
-}
 
 // Copies text to out without its white space; returns the end of the copy. Eight
 // bytes at a time while none of them is a blank or a control unit.

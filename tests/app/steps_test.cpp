@@ -106,7 +106,7 @@ TEST_F(StepsTest, StepsAreTheTraceOfTalloEval) {
       {{{u"k", u"3"}, {u"h", u"k-1"}}, "-5", "2*ans+h", "parentheses opened: -8"},
       {{}, "1/3", "ans*(2-ans)^2", "* reduced: "},
       {{}, "4", "2*(ans+\t", "why: an operand is missing at the end"},
-      {{}, "1/0", "ans+1", "why: 'ans' at 1 has no value yet"},
+      {{}, "1/0", "ans+1", "why: 'ans' at 1 has no value: the last result was Overflow"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pszSecond);

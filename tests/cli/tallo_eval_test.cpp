@@ -472,11 +472,38 @@ TEST(TalloEval, ASymbolNamedAnsWinsAndAValueMayUseAns) {
   EXPECT_EQ(RunEval({"--define", "twice=ans*2"}, "-3\ntwice\ntwice\n").strOut, "-3\n-6\n-12\n");
 }
 
-TEST(TalloEval, TraceTellsThatAnsHasNoValueYet) {
-  const CRun run = RunEval({"--trace", "--", "1+ans"});
-  EXPECT_EQ(run.strOut, "Error\n");
-  EXPECT_NE(run.strErr.find("why: 'ans' at 3 has no value yet: 1+ans\n"), std::string::npos)
-      << run.strErr;
+TEST(TalloEval, TraceTellsWhyAnsHasNoValue) {
+  const struct {
+    const char* pszBefore;
+    const char* pszWhy;
+  } cases[] = {
+      {nullptr, "why: 'ans' at 3 has no value yet: 1+ans\n"},
+      {"1/0", "why: 'ans' at 3 has no value: the last result was Overflow: 1+ans\n"},
+      {"2+", "why: 'ans' at 3 has no value: the last result was Error: 1+ans\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--trace", "--"};
+    if (c.pszBefore != nullptr) args.push_back(c.pszBefore);
+    args.push_back("1+ans");
+    const CRun run = RunEval(args);
+    EXPECT_TRUE(run.strOut.ends_with("Error\n")) << run.strOut;
+    EXPECT_TRUE(run.strErr.ends_with(c.pszWhy)) << run.strErr;
+  }
+}
+
+// pi is known without symbols; a number beside a name is Error, and --trace shows the form
+// meant.
+TEST(TalloEval, PiIsANameAndANumberMayNotTouchAName) {
+  const CRun run = RunEval({"--define", "g=9.81", "--", "2*pi", "2pi", "g2", "2*g2*g", "pi"});
+  EXPECT_EQ(run.strOut, "6.2831853072\nError\nError\nError\n3.1415926536\n");
+  EXPECT_EQ(run.nStatus, 0);
+  const CRun trace = RunEval({"--trace", "--define", "g=9.81", "--", "2*pi", "1+g2"});
+  EXPECT_EQ(trace.strErr,
+            "expression: 2*pi\n"
+            "symbols replaced: 2*3.141592653590\n"
+            "* reduced: 6.283185307180\n"
+            "expression: 1+g2\n"
+            "why: 'g' at 3 stands right before a number; write 'g*2': 1+g2\n");
 }
 
 TEST(TalloEval, InvalidUtf8LineIsAnsweredAndNamed) {
@@ -576,6 +603,43 @@ TEST_F(TalloEvalSymbols, SymbolsOptionReplacesTheFileBesideTheProgram) {
   EXPECT_EQ(missing.strOut, "");
   EXPECT_NE(missing.strErr.find("missing.txt"), std::string::npos);
   EXPECT_EQ(RunEval({"--symbols", m_dir.string(), "1"}).nStatus, 2);
+}
+
+// A symbol that the table could not take whole never gives a number: using it is Error
+// with the reason, and the run names those symbols once and ends with status 1, its
+// answers all given.
+TEST_F(TalloEvalSymbols, SymbolsCutOrDroppedAreErrorsAndNamedOnce) {
+  const std::u16string strLong(SYMBOL_FIELD_LEN, u'1');
+  std::u16string strFile = u"\uFEFFg\r\n9.81\r\n\r\nv\r\n" + strLong + u"\r\n\r\n";
+  for (std::uint32_t i = 2; i < MAX_SYMBOLS; ++i) strFile += u"s\r\n1\r\n\r\n";
+  strFile += u"pi\r\n3\r\n\r\n";
+  std::string strBytes;
+  for (const char16_t unit : strFile) {
+    strBytes += static_cast<char>(unit & 0xFF);
+    strBytes += static_cast<char>(unit >> 8);
+  }
+  const auto path = m_dir / "symbols.txt";
+  WriteBytes(path, strBytes);
+
+  const CRun run =
+      RunEval({"--symbols", path.string(), "--", "2*g", "v+1", "2*pi", "s", "g*v"}, "");
+  EXPECT_EQ(run.strOut, "19.62\nError\nError\n1\nError\n");
+  EXPECT_EQ(run.strErr,
+            "tallo-eval: symbol 'v' cannot be used: its value in the symbols file is longer "
+            "than 79 characters\n"
+            "tallo-eval: symbol 'pi' was dropped: the symbols file holds more than 1000 "
+            "symbols\n");
+  EXPECT_EQ(run.nStatus, 1);
+
+  const CRun trace = RunEval({"--trace", "--symbols", path.string(), "--", "v+1", "2*pi"});
+  EXPECT_NE(trace.strErr.find("why: 'v' at 1 cannot be used: its value in the symbols file is "
+                              "longer than 79 characters: v+1\n"),
+            std::string::npos)
+      << trace.strErr;
+  EXPECT_NE(trace.strErr.find("why: 'pi' at 3 was dropped: the symbols file holds more than "
+                              "1000 symbols: 2*pi\n"),
+            std::string::npos)
+      << trace.strErr;
 }
 
 }  // namespace

@@ -331,6 +331,9 @@ TEST(EvaluateExpression, NamesBesideNumbersAreErrors) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Evaluate(c.expression, symbols), c.result) << Printable(c.expression);
+  // A name of digits or operators alone is plain text, replaced as such.
+  const SymbolText plain[] = {{u"2", u"3"}, {u"+", u"*"}};
+  EXPECT_EQ(Evaluate(u"12+2", plain), "39");
 }
 
 // "pi" is a name the engine knows, after the caller's symbols: one named pi wins, also
