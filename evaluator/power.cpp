@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "evaluator/checked_rounding.h"
 #include "evaluator/operation.h"
 
 namespace {
@@ -20,9 +21,6 @@ namespace {
 // which cannot meet a tie there: x^n with n > 13 and a fraction in x has more than
 // 13 decimals, and only a value with exactly 13 can lie halfway.
 constexpr std::int64_t MAX_EXACT_DIGITS = 2000;
-// Where the checked approximation gives up refining: a value that is still within
-// its bound of a halfway point after this many bits is taken to be on it.
-constexpr mpfr_prec_t MAX_PRECISION = 1 << 14;
 
 // The value as mantissa / 10^nScale without trailing zeros in the mantissa.
 void Normalize(const CDecimal& value, mpz_class& mantissa, int& nScale) {
@@ -225,31 +223,20 @@ bool CheckedPower(const mpz_class& xm, int xs, const mpz_class& ym, int ys, bool
   const double factor = 4.0 * (y + y * std::fabs(lnX) + 1.0);
   const auto guardBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(factor)));
   for (mpfr_prec_t precision = 128 + guardBits;; precision *= 2) {
-    const bool bLast = precision >= MAX_PRECISION;
-    CFloat x(precision), power(precision), low(precision + 64), high(precision + 64);
-    CFloat exact(precision);
+    CFloat x(precision), power(precision), exact(precision);
     SetFraction(x.get(), xm, xs);
     SetFraction(exact.get(), ym, ys);
     mpfr_pow(power.get(), x.get(), exact.get(), MPFR_RNDN);
-    // error = factor * 2^-precision, relative; the bounds scaled to units.
-    CFloat error(64);
-    mpfr_set_d(error.get(), factor, MPFR_RNDU);
-    mpfr_mul_2si(error.get(), error.get(), -precision, MPFR_RNDU);
-    mpfr_ui_sub(low.get(), 1, error.get(), MPFR_RNDD);
-    mpfr_add_ui(high.get(), error.get(), 1, MPFR_RNDU);
-    mpfr_mul(low.get(), low.get(), power.get(), MPFR_RNDD);
-    mpfr_mul(high.get(), high.get(), power.get(), MPFR_RNDU);
-    mpfr_mul_ui(low.get(), low.get(), UNITS_PER_ONE, MPFR_RNDD);
-    mpfr_mul_ui(high.get(), high.get(), UNITS_PER_ONE, MPFR_RNDU);
-    // To whole units, half away from zero as RoundsUp rounds.
-    mpfr_round(low.get(), low.get());
-    mpfr_round(high.get(), high.get());
-    if (mpfr_equal_p(low.get(), high.get()) || bLast) {
-      // On the last try the bound still straddles a halfway point: the value is taken
-      // to be on it, and the upper end is the value rounded away from zero.
-      mpz_class units;
-      mpfr_get_z(units.get_mpz_t(), high.get(), MPFR_RNDN);
-      return RoundToUnits(bNegative ? mpz_class(-units) : units, RESULT_DECIMALS, result);
+    if (bNegative) mpfr_neg(power.get(), power.get(), MPFR_RNDN);
+    // The relative error is below factor * 2^-precision <= 2^(guardBits - precision).
+    switch (RoundWithRelativeError(power.get(), precision - guardBits,
+                                   precision >= MAX_CHECKED_PRECISION, result)) {
+      case ERounding::Done:
+        return true;
+      case ERounding::Overflow:
+        return false;
+      case ERounding::Undecided:
+        break;
     }
   }
 }

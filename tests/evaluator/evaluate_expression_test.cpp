@@ -169,6 +169,12 @@ const EvalCase EXACT[] = {
     {"FractionalPower", u"1.5^2.5", "2.7556759606"},
     {"FractionalPowerOnATie", u"0.00000000000000000000000025^0.5*1000", "0.000000001"},
     {"HugeExponentNearOne", u"1.000001^1000000", "2.7182804693"},
+    {"NegativeBaseToAHugeOddPower", u"(-1.000001)^1000001", "-2.7182831876"},
+    // A hair either side of 1.0000000000005: decided only by a precision beyond the first.
+    {"FractionalPowerJustBelowATie",
+     u"(1.000000000001000000000000249999999999999999999999999999999^0.5-1)*1000000000000", "0"},
+    {"FractionalPowerJustAboveATie",
+     u"(1.000000000001000000000000250000000000000000000000000000001^0.5-1)*1000000000000", "1"},
     {"MinusOneToAHugeOddPower", u"(-1)^1000001", "-1"},
     {"HalfToAHugePower", u"0.5^1000", "0"},
     {"TwoToAHugePower", u"2^1000", "Overflow"},
