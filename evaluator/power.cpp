@@ -65,9 +65,9 @@ EFixedPower Outcome(bool bInRange) {
   return bInRange ? EFixedPower::Result : EFixedPower::Overflow;
 }
 
-// (m / 10^s)^n exactly, rounded to units and given the sign of negative (a
-// SignMask), for a magnitude m > 1, in 128 bits.
-EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, uint128 negative, int128& result) {
+// (m / 10^s)^n exactly, rounded to units, for a magnitude m > 1, in 128 bits. The
+// caller gives it its sign: a branch on it is foreseen, unlike a product's.
+EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, int128& units) {
   const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
   if (nAbs > 127 || s * static_cast<std::int64_t>(nAbs) > 38 - RESULT_DECIMALS)
     return EFixedPower::TooLarge;
@@ -76,10 +76,10 @@ EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, uint128 negative, 
   if (!Power128(m, nAbs, power)) return EFixedPower::TooLarge;
   if (n > 0 && nScale <= RESULT_DECIMALS) {
     // Exact in units; beyond 128 bits lies far beyond the range.
-    uint128 units;
-    if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &units))
+    uint128 exact;
+    if (__builtin_mul_overflow(power, PowerOfTen128(RESULT_DECIMALS - nScale), &exact))
       return EFixedPower::Overflow;
-    return Outcome(RoundedUnits(units, false, negative, result));
+    return Outcome(RoundedUnits(exact, false, 0, units));
   }
   // units = dividend / divisor.
   uint128 dividend = power, divisor = power;
@@ -90,10 +90,9 @@ EFixedPower SmallExactPower(uint128 m, int s, std::int64_t n, uint128 negative, 
   if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
     // In 64 bits where both fit: the general 128-bit division is far slower.
     const auto a = static_cast<std::uint64_t>(dividend), b = static_cast<std::uint64_t>(divisor);
-    return Outcome(RoundedUnits(a / b, RoundsUp(a % b, b), negative, result));
+    return Outcome(RoundedUnits(a / b, RoundsUp(a % b, b), 0, units));
   }
-  return Outcome(
-      RoundedUnits(dividend / divisor, RoundsUp(dividend % divisor, divisor), negative, result));
+  return Outcome(RoundedUnits(dividend / divisor, RoundsUp(dividend % divisor, divisor), 0, units));
 }
 
 // A number of at most MAX_LIMBS limbs on the stack, for GMP's fixed-size routines.
@@ -121,7 +120,7 @@ bool MultiplyByPowerOfTen(SLimbs& number, int nTens) {
 // (m / 10^s)^n as SmallExactPower gives it, where 128 bits do not hold the steps: a
 // power of a number with 12 decimals to the third, say. GMP's fixed-size routines
 // work on the stack, in at most MAX_LIMBS limbs.
-EFixedPower LimbPower(uint128 m, int s, std::int64_t n, uint128 negative, int128& result) {
+EFixedPower LimbPower(uint128 m, int s, std::int64_t n, int128& units) {
   const std::uint64_t nAbs = n < 0 ? -static_cast<std::uint64_t>(n) : n;
   // 8 limbs hold 10^154.
   if (nAbs > 64 || s * static_cast<std::int64_t>(nAbs) + RESULT_DECIMALS > 150)
@@ -164,9 +163,9 @@ EFixedPower LimbPower(uint128 m, int s, std::int64_t n, uint128 negative, int128
   mpz_t remainderView, divisorView;
   mpz_roinit_n(remainderView, remainder, divisor.n);
   mpz_roinit_n(divisorView, divisor.limbs, divisor.n);
-  const uint128 units = (static_cast<uint128>(quotient.n > 1 ? quotient.limbs[1] : 0) << 64) |
-                        (quotient.n > 0 ? quotient.limbs[0] : 0);
-  return Outcome(RoundedUnits(units, RoundsUp(remainderView, divisorView), negative, result));
+  const uint128 magnitude = (static_cast<uint128>(quotient.n > 1 ? quotient.limbs[1] : 0) << 64) |
+                            (quotient.n > 0 ? quotient.limbs[0] : 0);
+  return Outcome(RoundedUnits(magnitude, RoundsUp(remainderView, divisorView), 0, units));
 }
 
 // (m / 10^s)^n exactly with GMP, for a magnitude m > 0.
@@ -324,10 +323,11 @@ bool PowerOfUnits(int128 base, int128 exponent, int128& result) {
       result = bNegative ? -UNITS_PER_ONE : UNITS_PER_ONE;
       return true;
     }
-    const uint128 negative = -static_cast<uint128>(bNegative);
-    EFixedPower outcome = SmallExactPower(m, s, static_cast<std::int64_t>(n), negative, result);
+    int128 units;
+    EFixedPower outcome = SmallExactPower(m, s, static_cast<std::int64_t>(n), units);
     if (outcome == EFixedPower::TooLarge)
-      outcome = LimbPower(m, s, static_cast<std::int64_t>(n), negative, result);
+      outcome = LimbPower(m, s, static_cast<std::int64_t>(n), units);
+    if (outcome == EFixedPower::Result) result = bNegative ? -units : units;
     if (outcome != EFixedPower::TooLarge) return outcome == EFixedPower::Result;
   }
   CDecimal power;
