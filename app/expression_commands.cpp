@@ -7,6 +7,7 @@
 
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
+#include "files/backup_file.h"
 #include "files/expression_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -27,28 +28,42 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   // Its outcome does not matter: the text is saved as the member then holds it.
   UpdateData(true);
   const std::u16string strText = m_strExpression.toStdU16String();
-  if (const std::error_code error = SaveExpressionFile(PathOf(dlg.GetPathName()), strText))
+  const std::filesystem::path path = PathOf(dlg.GetPathName());
+  bool bBackedUp = false;
+  if (const std::error_code error = SaveExpressionFile(path, strText, &bBackedUp))
     MessageBox(this, WithReason(QStringLiteral("Cannot save file!"), error), EMessageIcon::Warning);
+  else if (bBackedUp)
+    MessageBox(this, QStringLiteral("The former file, whose coding was guessed at Load, is kept "
+                                    "as %1.")
+                         .arg(FromPath(BackupPath(path))));
   EndKeyCommand(key);
 }
 
-// Text typed into the field and not yet copied is replaced, as the controls are not read. A
-// text longer than the field takes is not loaded at all: cut, it would be another expression,
-// and whole, "=" would refuse it.
+// Text typed into the field and not yet copied is replaced, as the controls are not read; the
+// load is an edit of the field, so that Ctrl+Z brings the former text back. A text longer
+// than the field takes is not loaded at all: cut, it would be another expression, and whole,
+// "=" would refuse it. A file whose coding had to be guessed is loaded, and the guess told.
 void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
   CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
   if (dlg.DoModal() == IDCANCEL) return;
-  std::u16string strText;
-  if (LoadExpressionFile(PathOf(dlg.GetPathName()), strText)) {
-    MessageBox(this, QStringLiteral("Cannot read file!"));
-  } else if (strText.size() > MAX_EXPRESSION) {
+  const QString strPath = dlg.GetPathName();
+  FileText loaded;
+  if (const std::error_code error = LoadExpressionFile(PathOf(strPath), loaded)) {
+    MessageBox(this, WithReason(QStringLiteral("Cannot read file!"), error));
+  } else if (loaded.strText.size() > MAX_EXPRESSION) {
     MessageBox(this, QStringLiteral("The file is longer than the field takes (%1 characters); "
                                     "nothing was loaded.")
                          .arg(MAX_EXPRESSION));
   } else {
-    m_strExpression = QString::fromStdU16String(strText);
+    m_strExpression = QString::fromStdU16String(loaded.strText);
+    PutExpression(m_strExpression);
     m_strResult.clear();
     UpdateData(false);
+    if (!IsExactCoding(loaded.coding))
+      MessageBox(this, QStringLiteral("The coding of %1 could not be told for sure: it was read "
+                                      "as %2. Saving over it keeps it first as %3.")
+                           .arg(strPath, QString::fromLatin1(CodingName(loaded.coding)),
+                                FromPath(BackupPath(PathOf(strPath)))));
   }
   EndKeyCommand(key);
 }

@@ -30,8 +30,15 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_D, Qt::ControlModifier, IDC_KEY_SYMBOL, 0},
 };
 
-// What a load left out of the table, and what the first save does about it.
+// What a load did not take exactly, and what the first save does about it.
 QString LossMessage(const SymbolsLoss& loss, const TalloFiles& files) {
+  const QString strPath = FromPath(files.symbolsLoadPath);
+  QStringList aSentences;
+  if (!IsExactCoding(loss.coding))
+    aSentences << QStringLiteral(
+                      "The coding of the symbols file %1 could not be told for sure: "
+                      "it was read as %2.")
+                      .arg(strPath, QString::fromLatin1(CodingName(loss.coding)));
   QStringList aLeftOut;
   if (loss.bMoreRecords)
     aLeftOut << QStringLiteral("the symbols after the first %1").arg(MAX_SYMBOLS);
@@ -39,14 +46,14 @@ QString LossMessage(const SymbolsLoss& loss, const TalloFiles& files) {
     aLeftOut << QStringLiteral("the end of %1 text(s) longer than %2 characters")
                     .arg(loss.nFieldsCut)
                     .arg(SYMBOL_FIELD_LEN - 1);
-  QString strMessage =
-      QStringLiteral("Not all of the symbols file %1 was loaded: %2.")
-          .arg(FromPath(files.symbolsLoadPath), aLeftOut.join(QStringLiteral(" and ")));
+  if (!aLeftOut.isEmpty())
+    aSentences << QStringLiteral("Not all of the symbols file %1 was loaded: %2.")
+                      .arg(strPath, aLeftOut.join(QStringLiteral(" and ")));
   // A save elsewhere (the user's own copy) leaves the file as it is.
   if (files.symbolsPath == files.symbolsLoadPath)
-    strMessage += QStringLiteral("\nThe first change keeps the whole file as %1.")
+    aSentences << QStringLiteral("The first change keeps the whole file as %1.")
                       .arg(FromPath(SymbolsBackupPath(files.symbolsPath)));
-  return strMessage;
+  return aSentences.join(u'\n');
 }
 
 }  // namespace

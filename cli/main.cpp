@@ -64,6 +64,11 @@ std::optional<int> LoadStartSymbols(const COptions& options, bool& bNotWhole) {
     Complain("cannot read the symbols file '" + symbolsPath.string() + "': " + error.message());
     if (options.bSymbolsGiven) return 2;
     bNotWhole = true;
+  } else if (!IsExactCoding(loss.coding)) {
+    if (!options.bSymbolsGiven) symbolsPath = files.symbolsLoadPath;
+    Complain("the coding of the symbols file '" + symbolsPath.string() +
+             "' could not be told for sure: it was read as " +
+             std::string(CodingName(loss.coding)));
   }
   if (!loss.lost.empty()) {
     TellLostSymbols(loss.lost);

@@ -1,9 +1,8 @@
-// The help file: UTF-16LE text shown by the help viewer.
+// The help file: text shown by the help viewer.
 //
-// The first 16-bit unit (the mark FF FE) is skipped unseen; the text is the units after
-// it, at most HELP_FILE_MAX_UNITS, up to the first zero unit. A last lone byte is not a
-// unit and is dropped. A file in UTF-8 (FileTextUnits, files/utf16le.h) is read as its
-// text, up to as many units.
+// Read in the coding its bytes show (files/file_coding.h; after the mark FF FE, a last lone
+// byte is not a unit and is dropped); the text is at most HELP_FILE_MAX_UNITS units of it,
+// up to the first zero unit.
 #pragma once
 
 #include <filesystem>
@@ -11,11 +10,13 @@
 #include <string>
 #include <system_error>
 
+#include "files/file_coding.h"
+
 inline constexpr std::size_t HELP_FILE_MAX_UNITS = 2047;
 
-// The text that a help file of these bytes holds.
-std::u16string HelpFileText(std::span<const unsigned char> bytes);
+// The text that a help file of these bytes holds, and how it was read.
+FileText HelpFileText(std::span<const unsigned char> bytes);
 
-// Reads the help file's text, as much as the viewer shows, into text; the reason, leaving
-// text as it was, when the file cannot be opened or read.
-std::error_code ReadHelpFile(const std::filesystem::path& path, std::u16string& text);
+// Reads the help file's text, as much as the viewer shows, into help; the reason, leaving
+// help as it was, when the file cannot be opened or read.
+std::error_code ReadHelpFile(const std::filesystem::path& path, FileText& help);

@@ -196,7 +196,7 @@ std::error_code make_error_code(FileRefusal refusal) {
 }
 
 std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMaxBytes,
-                              std::vector<unsigned char>& bytes) {
+                              std::vector<unsigned char>& bytes, bool bRegularOnly) {
   bytes.clear();
   // Opened without waiting, so that a FIFO without a writer cannot block the open.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -210,6 +210,10 @@ std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMa
   if (S_ISDIR(st.st_mode)) {
     ::close(fd);
     return std::make_error_code(std::errc::is_a_directory);
+  }
+  if (bRegularOnly && !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileRefusal::NotRegularFile;
   }
   // A FIFO or pipe whose writer is there gives its data as it comes; without a writer a
   // read ends at once. A device stays non-blocking: one with nothing to give fails with

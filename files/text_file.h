@@ -32,8 +32,9 @@ struct std::is_error_code_enum<FileRefusal> : std::true_type {};
 
 // Reads the file from its start up to its end or nMaxBytes, into bytes. The reason
 // when it cannot be opened or read (a directory gives EISDIR); bytes then holds nothing.
+// With bRegularOnly anything but a regular file is refused unread (NotRegularFile).
 std::error_code ReadFileBytes(const std::filesystem::path& path, std::size_t nMaxBytes,
-                              std::vector<unsigned char>& bytes);
+                              std::vector<unsigned char>& bytes, bool bRegularOnly = false);
 
 // True when the error says the file, or a directory on its way, does not exist.
 bool IsMissingFile(std::error_code error);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/backup_file.h"
 #include "files/text_file.h"
 #include "files/utf16le.h"
 
@@ -25,12 +26,6 @@ std::filesystem::path s_lossyPath;
 std::filesystem::path s_heldPath;
 // The names of the records that the last load dropped beyond MAX_SYMBOLS.
 std::vector<std::u16string> s_droppedNames;
-
-// True when the two paths name one file, whichever way they are written.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return a == b || (std::filesystem::equivalent(a, b, error) && !error);
-}
 
 class CSymbolsRefusalCategory : public std::error_category {
  public:
@@ -178,9 +173,7 @@ std::error_code make_error_code(SymbolsRefusal refusal) {
 }
 
 std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path) {
-  std::filesystem::path backup = path;
-  backup += ".bak";
-  return backup;
+  return BackupPath(path);
 }
 
 std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss) {
@@ -198,11 +191,11 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
     return error;
   }
 
-  // The first unit is taken to be the byte-order mark and dropped unseen; a trailing
-  // lone byte is not a unit, as a unit-wise read stops at a unit it holds only half of.
-  const std::u16string units =
-      FileTextUnits(bytes, LoneByte::Dropped, bytes.size() >= LOAD_MAX_BYTES);
-  CUnitReader reader(units);
+  // A trailing lone byte is not a unit, as a unit-wise read stops at a unit it holds only
+  // half of.
+  const FileText file = DecodeFileText(bytes, LoneByte::Dropped, bytes.size() >= LOAD_MAX_BYTES);
+  loss.coding = file.coding;
+  CUnitReader reader(file.strText);
 
   s_heldPath = path;
   CLineBuffer line;
@@ -277,9 +270,7 @@ std::error_code SaveSymbols(const std::filesystem::path& path) {
   // The table lacks part of this file: the file is kept whole beside it first, and without
   // that copy nothing is saved.
   if (!s_lossyPath.empty() && SameFile(path, s_lossyPath)) {
-    std::vector<unsigned char> old;
-    if (const std::error_code error = ReadFileBytes(path, SIZE_MAX, old)) return error;
-    if (const std::error_code error = ReplaceOwnFile(SymbolsBackupPath(path), old)) return error;
+    if (const std::error_code error = KeepBackup(path)) return error;
     s_lossyPath.clear();
   }
   const std::error_code error = ReplaceFile(path, BuildFileBytes(), true);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "evaluator/symbol_text.h"
+#include "files/file_coding.h"
 #include "files/program_files.h"
 
 inline constexpr std::size_t SYMBOL_FIELD_LEN = 80;
@@ -67,13 +68,15 @@ struct SLostSymbol {
   bool operator==(const SLostSymbol&) const = default;
 };
 
-// What a load left out of the table: the file holds more than the table takes.
+// What a load did not take exactly: the file holds more than the table takes, or its coding
+// had to be guessed.
 struct SymbolsLoss {
   bool bMoreRecords = false;     // records beyond the first MAX_SYMBOLS
   std::uint32_t nFieldsCut = 0;  // fields longer than SYMBOL_FIELD_LEN - 1 units
   // The symbols that cannot be used, in the file's order; a description cut does not count.
   std::vector<SLostSymbol> lost;
-  bool Any() const { return bMoreRecords || nFieldsCut > 0; }
+  FileCoding coding = FileCoding::Utf16Le;  // how the file was read (files/file_coding.h)
+  bool Any() const { return bMoreRecords || nFieldsCut > 0 || !IsExactCoding(coding); }
 };
 
 // The file beside a symbols file that keeps it whole before a save drops part of it.
@@ -83,10 +86,10 @@ std::filesystem::path SymbolsBackupPath(const std::filesystem::path& path);
 // be read gives an empty table and the reason (IsMissingFile tells a missing one); until
 // the next LoadSymbols, SaveSymbols then refuses to replace that file.
 // Stops at MAX_SYMBOLS records, reading only the names of those after; longer fields are
-// cut to 79 units. The first 16-bit
-// unit is dropped unseen (the mark); a trailing lone byte is not a unit. A file in UTF-8
-// (FileTextUnits, files/utf16le.h) is read as its text. What did not fit goes to *pLoss;
-// until the next LoadSymbols, the first SaveSymbols over that file then keeps it first as
+// cut to 79 units. The file is read in the coding its bytes show (DecodeFileText,
+// files/file_coding.h); after the mark FF FE a trailing lone byte is not a unit. What was not
+// taken exactly goes to *pLoss; until the next LoadSymbols, the first SaveSymbols over that
+// file then keeps it first as
 // SymbolsBackupPath.
 std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLoss = nullptr);
 

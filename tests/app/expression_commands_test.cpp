@@ -108,6 +108,59 @@ TEST_F(ExpressionCommandsTest, LoadRefusesATextLongerThanTheFieldAndTakesOneThat
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// What is no expression text, or no file, is refused with the reason, and the field and the
+// result stay; a FIFO without a writer is refused at once. A load that takes is an edit of
+// the field: Ctrl+Z brings the former text back.
+TEST_F(ExpressionCommandsTest, LoadRefusesWhatIsNoTextAndCanBeUndone) {
+  Type(QStringLiteral("6*7"));
+  Tap(IDC_KEY_EQUALS);
+  ASSERT_EQ(::mkfifo(FilePath("fifo.txt").c_str(), 0600), 0);
+  WriteBytes(FilePath("zero.txt"), std::string("12+3\0+100", 9));
+  const struct {
+    const char* pszFile;
+    const char* pszReason;
+  } cases[] = {
+      {"fifo.txt", "Not a regular file"},
+      {"zero.txt", "The file holds a zero character, which no expression holds"},
+  };
+  for (const auto& c : cases) {
+    m_aMessages.clear();
+    TapWithFile(IDC_KEY_LOAD, FilePath(c.pszFile));
+    EXPECT_EQ(m_aMessages, QStringList{QStringLiteral("Cannot read file!\n") + c.pszReason});
+    EXPECT_EQ(Field()->toPlainText(), "6*7") << c.pszFile;
+    EXPECT_EQ(ResultLine()->text(), "42") << c.pszFile;
+  }
+
+  m_aMessages.clear();
+  WriteBytes(FilePath("sum.txt"), kMark + Utf16Le(u"2+3"));
+  TapWithFile(IDC_KEY_LOAD, FilePath("sum.txt"));
+  EXPECT_TRUE(m_aMessages.isEmpty());
+  EXPECT_EQ(Field()->toPlainText(), "2+3");
+  QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Field()->toPlainText(), "6*7");
+}
+
+// A file whose coding had to be guessed is loaded and the guess told; Save over it keeps it
+// first as ".bak" and says so.
+TEST_F(ExpressionCommandsTest, AGuessedCodingIsToldAndKeptBeforeASaveOverIt) {
+  const std::string strLatin1 = "2*3 \xD7 4";
+  WriteBytes(FilePath("latin1.txt"), strLatin1);
+  TapWithFile(IDC_KEY_LOAD, FilePath("latin1.txt"));
+  EXPECT_EQ(Field()->toPlainText(), QStringLiteral("2*3 \u00D7 4"));
+  const QString strPath = FromPath(FilePath("latin1.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{QStringLiteral("The coding of %1 could not be told for sure: "
+                                                    "it was read as Latin-1. Saving over it "
+                                                    "keeps it first as %1.bak.")
+                                         .arg(strPath)});
+  m_aMessages.clear();
+  TapWithFile(IDC_KEY_SAVE, FilePath("latin1.txt"));
+  EXPECT_EQ(m_aMessages, QStringList{QStringLiteral("The former file, whose coding was guessed "
+                                                    "at Load, is kept as %1.bak.")
+                                         .arg(strPath)});
+  EXPECT_EQ(ReadBytes(FilePath("latin1.txt.bak")), strLatin1);
+  EXPECT_EQ(ReadBytes(FilePath("latin1.txt")), kMark + Utf16Le(u"2*3 \u00D7 4"));
+}
+
 // Save's real dialog asks before it replaces a file, and a name without an extension
 // gets ".txt", the extension Load's filter shows.
 TEST_F(ExpressionCommandsTest, SaveAsksBeforeReplacingAndAddsTheExtension) {
@@ -142,7 +195,7 @@ TEST_F(ExpressionCommandsTest, FailuresAreToldAndChangeNoFile) {
   Type(QStringLiteral("6*7"));
   Tap(IDC_KEY_EQUALS);
   TapWithFile(IDC_KEY_LOAD, FilePath("missing.txt"));
-  EXPECT_EQ(m_aMessages, QStringList{"Cannot read file!"});
+  EXPECT_EQ(m_aMessages, QStringList{"Cannot read file!\nNo such file or directory"});
   EXPECT_EQ(m_script.m_aMessageIcons.back(), EMessageIcon::Information);
   EXPECT_EQ(Field()->toPlainText(), "6*7");
   EXPECT_EQ(ResultLine()->text(), "42");

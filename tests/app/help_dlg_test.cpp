@@ -73,6 +73,20 @@ TEST_F(HelpDlgTest, ShowsTheHelpFileReadAnewAtEachTap) {
   EXPECT_TRUE(m_aMessages.isEmpty());
 }
 
+// A help file whose coding had to be guessed is shown as read, below a line that says how.
+TEST_F(HelpDlgTest, AGuessedCodingIsToldAboveTheText) {
+  WriteHelp("Taste \xAB=\xBB: Ergebnis");
+  WithViewer([](CHelpDlg& dlg) {
+    EXPECT_EQ(Text(dlg)->text(), QStringLiteral("(This help file was read as Latin-1: its coding "
+                                                "could not be told for sure.)\n\n"
+                                                "Taste \u00AB=\u00BB: Ergebnis"));
+  });
+  WriteHelp("Taste \xC2\xAB=\xC2\xBB");
+  WithViewer(
+      [](CHelpDlg& dlg) { EXPECT_EQ(Text(dlg)->text(), QStringLiteral("Taste \u00AB=\u00BB")); });
+  EXPECT_TRUE(m_aMessages.isEmpty());
+}
+
 TEST_F(HelpDlgTest, MissingHelpFileIsToldAndNoViewerOpens) {
   Tap(IDC_KEY_HELP);  // the script has no answer for a viewer: one opening would stop the test
   EXPECT_EQ(m_aMessages, QStringList{"Cannot open help file!"});

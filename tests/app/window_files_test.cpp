@@ -142,4 +142,27 @@ TEST_F(WindowFilesTest, WhatTheTableCannotHoldIsToldAndKeptByTheFirstChange) {
   EXPECT_NE(ReadBytes(Path("symbols.txt")), strFile);
 }
 
+// A symbols file in neither UTF-16LE nor UTF-8 is read as Latin-1, its values right, and
+// the start says so; the first change keeps the file whole as symbols.txt.bak before it
+// writes UTF-16LE.
+TEST_F(WindowFilesTest, AGuessedCodingIsToldAndKeptByTheFirstChange) {
+  const std::string strFile = "g\r\n9.81\r\nErdbeschleunigung in m/s\xB2\r\n";
+  WriteBytes(Path("symbols.txt"), strFile);
+  Start();
+  EXPECT_EQ(m_script.m_aMessages,
+            QStringList{QStringLiteral("The coding of the symbols file %1 could not be told for "
+                                       "sure: it was read as Latin-1.\nThe first change keeps "
+                                       "the whole file as %1.bak.")
+                            .arg(m_dir.filePath(QStringLiteral("symbols.txt")))});
+  m_script.m_aMessages.clear();
+  ASSERT_EQ(g_nSymbols, 1u);
+  EXPECT_EQ(FieldText(g_aSymbols[0].szValue), u"9.81");
+  EXPECT_EQ(FieldText(g_aSymbols[0].szDescription), u"Erdbeschleunigung in m/s\u00B2");
+  UpdateInSymbolsDialog(QStringLiteral("h"), QStringLiteral("2"));
+  EXPECT_TRUE(m_script.m_aMessages.isEmpty());
+  EXPECT_EQ(ReadBytes(Path("symbols.txt.bak")), strFile);
+  EXPECT_EQ(ReadBytes(Path("symbols.txt")),
+            kMark + Utf16Le(u"g\r\n9.81\r\nErdbeschleunigung in m/s\u00B2\r\nh\r\n2\r\n\r\n"));
+}
+
 }  // namespace

@@ -642,4 +642,19 @@ TEST_F(TalloEvalSymbols, SymbolsCutOrDroppedAreErrorsAndNamedOnce) {
       << trace.strErr;
 }
 
+// A symbols file whose coding had to be guessed still gives its values, lines and "ans" as
+// ever, and standard error says once how it was read.
+TEST_F(TalloEvalSymbols, AGuessedCodingIsToldOnceAndAnswersStayRight) {
+  const std::filesystem::path path = m_dir / "latin1.txt";
+  WriteBytes(path, "g\r\n9.81\r\nm/s\xB2\r\nh\r\n2*g\r\n\r\n");
+  const CRun run = RunEval({"--symbols", path.string(), "h+g", "ans*2"});
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_EQ(run.strOut, "29.43\n58.86\n");
+  EXPECT_EQ(run.strErr, "tallo-eval: the coding of the symbols file '" + path.string() +
+                            "' could not be told for sure: it was read as Latin-1\n");
+  const CRun lines = RunEval({"--symbols", path.string()}, "g\nh\n");
+  EXPECT_EQ(lines.strOut, "9.81\n19.62\n");
+  EXPECT_EQ(lines.strErr, run.strErr);
+}
+
 }  // namespace

@@ -1,21 +1,19 @@
 // Fuzz target: the expression-file and help-file readers on arbitrary file bytes.
-// Whatever the file holds, the texts stay within their limits and hold no zero unit,
-// each is the start of the file's units after the mark (or of its UTF-8 text, for a file
-// that is UTF-8), reading the file gives what
-// its bytes give, and an expression written and read back is unchanged.
+// Whatever the file holds, the texts stay within their limits, the help text holds no zero
+// unit, a file with the mark FF FE gives the start of its units after the mark, reading the
+// file gives what its bytes give (or, for an expression, a refusal of a zero or a lone
+// surrogate), and an expression written and read back is unchanged.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
 #include "files/expression_file.h"
 #include "files/help_file.h"
-#include "files/utf16le.h"
 
 namespace {
 
@@ -50,26 +48,6 @@ bool IsUnitPrefix(const std::u16string& text, std::span<const std::uint8_t> byte
   return true;
 }
 
-// The reader stopped where it had to: at the limit, the end, or a zero unit.
-bool EndsRightly(const std::u16string& text, std::span<const std::uint8_t> bytes, std::size_t nFrom,
-                 std::size_t nMax, bool bOddByteCounts) {
-  if (text.size() == nMax) return true;
-  const std::size_t nNext = nFrom + 2 * text.size();
-  const std::size_t nLeft = nNext < bytes.size() ? bytes.size() - nNext : 0;
-  if (nLeft == 0 || (nLeft == 1 && !bOddByteCounts)) return true;
-  return bytes[nNext] == 0 && (nLeft == 1 || bytes[nNext + 1] == 0);
-}
-
-// True when the bytes are read as UTF-8 and text is the start of that text, as long as
-// the limit allows. The readers read at most 3 + 3 * nMax bytes.
-bool IsUtf8Prefix(const std::u16string& text, std::span<const std::uint8_t> bytes,
-                  std::size_t nMax) {
-  const std::size_t nRead = 3 + 3 * nMax;
-  const bool bCut = bytes.size() >= nRead;
-  const std::optional<std::u16string> utf8 = Utf8FileUnits(bCut ? bytes.first(nRead) : bytes, bCut);
-  return utf8 && text == utf8->substr(0, nMax);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize) {
@@ -81,27 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   if (nSize > 0 && std::fwrite(pData, 1, nSize, file) != nSize) abort();
   if (std::fclose(file) != 0) abort();
 
-  const std::u16string strExpression = ExpressionFileText(bytes);
-  if (strExpression.size() > EXPRESSION_FILE_MAX_UNITS) abort();
-  if (strExpression.find(u'\0') != std::u16string::npos) abort();
-  if (!IsUtf8Prefix(strExpression, bytes, EXPRESSION_FILE_MAX_UNITS) &&
-      (!IsUnitPrefix(strExpression, bytes, 2, true) ||
-       !EndsRightly(strExpression, bytes, 2, EXPRESSION_FILE_MAX_UNITS, true)))
+  const bool bMark = nSize >= 2 && pData[0] == 0xFF && pData[1] == 0xFE;
+  const FileText expression = ExpressionFileText(bytes);
+  if (expression.strText.size() > EXPRESSION_FILE_MAX_UNITS) abort();
+  if (bMark && (expression.coding != FileCoding::Utf16Le ||
+                !IsUnitPrefix(expression.strText, bytes, 2, true)))
     abort();
-  std::u16string strLoaded;
-  if (LoadExpressionFile(s_scratch.input, strLoaded) || strLoaded != strExpression) abort();
+  FileText loaded;
+  const std::error_code error = LoadExpressionFile(s_scratch.input, loaded);
+  if (error) {
+    if (error != ExpressionFileRefusal::HoldsZero && error != ExpressionFileRefusal::LoneSurrogate)
+      abort();
+  } else if (loaded.strText != expression.strText || loaded.coding != expression.coding) {
+    abort();
+  }
 
-  const std::u16string strHelp = HelpFileText(bytes);
-  if (strHelp.size() > HELP_FILE_MAX_UNITS) abort();
-  if (strHelp.find(u'\0') != std::u16string::npos) abort();
-  if (!IsUtf8Prefix(strHelp, bytes, HELP_FILE_MAX_UNITS) &&
-      (!IsUnitPrefix(strHelp, bytes, 2, false) ||
-       !EndsRightly(strHelp, bytes, 2, HELP_FILE_MAX_UNITS, false)))
-    abort();
-  std::u16string strRead;
-  if (ReadHelpFile(s_scratch.input, strRead) || strRead != strHelp) abort();
+  const FileText help = HelpFileText(bytes);
+  if (help.strText.size() > HELP_FILE_MAX_UNITS) abort();
+  if (help.strText.find(u'\0') != std::u16string::npos) abort();
+  if (bMark && !IsUnitPrefix(help.strText, bytes, 2, false)) abort();
+  FileText read;
+  if (ReadHelpFile(s_scratch.input, read) || read.strText != help.strText) abort();
 
   // The save's bytes, not the save itself: its syncs would slow the fuzzer a hundredfold.
-  if (ExpressionFileText(ExpressionFileBytes(strExpression)) != strExpression) abort();
+  const FileText again = ExpressionFileText(ExpressionFileBytes(expression.strText));
+  if (again.strText != expression.strText || again.coding != FileCoding::Utf16Le) abort();
   return 0;
 }

@@ -99,9 +99,12 @@ TEST_F(SymbolsFileTest, LoadFollowsTheLineRules) {
       {"example file", kExampleFile, {{u"g", u"9.81", u""}}},
       {"mark only", kMark, {}},
       {"empty file", "", {}},
-      {"one byte", "\xFF", {}},
+      {"one byte, neither UTF-8 nor UTF-16LE", "\xFF", {{u"\u00FF", u"\u00FF", u"\u00FF"}}},
       {"mark and a lone byte", kMark + "a", {}},
-      {"any first unit is dropped", Utf16Le(u"ab\r\nv\r\nd\r\n"), {{u"b", u"v", u"d"}}},
+      {"no mark: no unit dropped", Utf16Le(u"ab\r\nv\r\nd\r\n"), {{u"ab", u"v", u"d"}}},
+      {"Latin-1: each byte a character",
+       "g\r\n9.81\r\n\xB5s\xB2\r\n",
+       {{u"g", u"9.81", u"\u00B5s\u00B2"}}},
       {"two records",
        Marked(u"a\r\n1\r\none\r\nb\r\n2\r\ntwo\r\n"),
        {{u"a", u"1", u"one"}, {u"b", u"2", u"two"}}},
@@ -218,8 +221,9 @@ TEST_F(SymbolsFileTest, AUtf8FileIsReadAsItsTextAndSavedAsUtf16Le) {
   }
 }
 
-// A file that holds more than the table takes says what was left out, and the first save
-// over it keeps it whole beside it as symbols.txt.bak; later saves leave that copy alone.
+// A file that holds more than the table takes, or whose coding had to be guessed, says so,
+// and the first save over it keeps it whole beside it as symbols.txt.bak; later saves leave
+// that copy alone.
 TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
   namespace fs = std::filesystem;
   std::u16string strMore;
@@ -230,11 +234,16 @@ TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
     std::string strFile;
     bool bMoreRecords;
     std::uint32_t nFieldsCut;
+    FileCoding coding = FileCoding::Utf16Le;
   } cases[] = {
       {"fits", kExampleFile, false, 0},
       {"79 units fit", Marked(u"g\r\n1\r\n" + strLong.substr(1) + u"\r\n"), false, 0},
       {"one record too many", Marked(strMore), true, 0},
       {"two fields too long", Marked(strLong + u"\r\n1\r\n" + strLong + u"\r\n"), false, 2},
+      {"UTF-8", "g\r\n9.81\r\n\xC2\xB5\r\n", false, 0, FileCoding::Utf8},
+      {"UTF-16LE without its mark", Utf16Le(u"g\r\n9.81\r\n\r\n"), false, 0,
+       FileCoding::Utf16LeNoMark},
+      {"Latin-1", "g\r\n9.81\r\n\xB5\r\n", false, 0, FileCoding::Latin1},
   };
   const fs::path backup = m_dir / "symbols.txt.bak";
   EXPECT_EQ(SymbolsBackupPath(m_path), backup);
@@ -246,9 +255,11 @@ TEST_F(SymbolsFileTest, WhatALoadLeftOutIsToldAndKeptByTheFirstSave) {
     ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &loss))) << c.pszWhat;
     EXPECT_EQ(loss.bMoreRecords, c.bMoreRecords) << c.pszWhat;
     EXPECT_EQ(loss.nFieldsCut, c.nFieldsCut) << c.pszWhat;
+    EXPECT_EQ(loss.coding, c.coding) << c.pszWhat;
 
     ASSERT_TRUE(Succeeds(SaveSymbols(m_path))) << c.pszWhat;
-    if (!loss.Any()) {
+    const bool bGuessed = c.coding == FileCoding::Utf16LeNoMark || c.coding == FileCoding::Latin1;
+    if (!c.bMoreRecords && c.nFieldsCut == 0 && !bGuessed) {
       EXPECT_FALSE(fs::exists(backup)) << c.pszWhat;
       continue;
     }
