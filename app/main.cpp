@@ -1,6 +1,8 @@
 // Tallo, a small desktop calculator.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <QGuiApplication>
 
@@ -11,24 +13,29 @@ namespace {
 
 CKeypadApp g_theApp;  // the single application object, alive before the toolkit starts
 
+// Writes text to standard output; returns the exit status: 1, told on standard error, when it
+// could not be written whole (a full disk, a closed pipe).
+int Answer(const char* pszText) {
+  if (std::fputs(pszText, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "tallo: write error: %s\n", std::strerror(errno));
+  return 1;
+}
+
 // Answered on the terminal before the toolkit starts, so they need no display. Qt's own
 // options take one dash (-platform, -display); any other word with two is a mistake, told
 // rather than passed on to Qt, which would ignore it. Returns the exit status, or -1 to run.
 int AnswerOnTheTerminal(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf(
-          "Usage: %s [Qt options]\n"
+      const std::string strUsage =
+          std::string("Usage: ") + argv[0] +
+          " [Qt options]\n"
           "Tallo, a small desktop calculator: type or tap an expression, then \"=\".\n"
           "  -h, --help     show this help and exit\n"
-          "  --version      show the version and exit\n",
-          argv[0]);
-      return 0;
+          "  --version      show the version and exit\n";
+      return Answer(strUsage.c_str());
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("tallo %s\n", TALLO_VERSION);
-      return 0;
-    }
+    if (std::strcmp(argv[i], "--version") == 0) return Answer("tallo " TALLO_VERSION "\n");
     if (std::strncmp(argv[i], "--", 2) == 0) {
       std::fprintf(stderr, "unknown option %s; see tallo --help\n", argv[i]);
       return 2;
