@@ -21,7 +21,7 @@ const std::array<KeypadKey, KEY_COUNT> CKeypadDlg::KEYPAD{{
     {IDC_KEY_9, u"9", 9, qRgb(165, 165, 255), &D::OnButtonType, u"9", "nine"},
     {IDC_KEY_0, u"0", 0, qRgb(170, 170, 255), &D::OnButtonType, u"0", "zero"},
     {IDC_KEY_POINT, u".", 10, qRgb(175, 175, 255), &D::OnButtonType, u".", "decimal point"},
-    {IDC_KEY_PI, u"pi", 11, qRgb(180, 189, 255), &D::OnButtonType, u"3.14159265359", "pi"},
+    {IDC_KEY_PI, u"pi", 11, qRgb(180, 189, 255), &D::OnButtonType, u"pi", "pi"},
     {IDC_KEY_PLUS, u"+", 12, qRgb(140, 140, 88), &D::OnButtonType, u"+", "plus"},
     {IDC_KEY_MINUS, u"-", 13, qRgb(160, 160, 88), &D::OnButtonType, u"-", "minus"},
     {IDC_KEY_MULTIPLY, u"*", 14, qRgb(180, 180, 88), &D::OnButtonType, u"*", "multiply"},

@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"OnePlusTwo", "", 0, 0, {IDC_KEY_1, IDC_KEY_PLUS, IDC_KEY_2}, "1+2", 3},
         TypingCase{"AtTheCaret", "1+2", 1, 1, {IDC_KEY_5}, "15+2", 2},
         TypingCase{"OverASelection", "123", 1, 3, {IDC_KEY_7}, "17", 2},
-        TypingCase{"Pi", "", 0, 0, {IDC_KEY_PI}, "3.14159265359", 13},
-        TypingCase{"PiAfterADigit", "", 0, 0, {IDC_KEY_2, IDC_KEY_PI}, "23.14159265359", 14},
+        // The name, never its digits, which would join a number before or after them.
+        TypingCase{"Pi", "", 0, 0, {IDC_KEY_PI}, "pi", 2},
+        TypingCase{"PiAfterADigit", "", 0, 0, {IDC_KEY_2, IDC_KEY_PI}, "2pi", 3},
+        TypingCase{"PiTimesPi", "", 0, 0, {IDC_KEY_PI, IDC_KEY_MULTIPLY, IDC_KEY_PI}, "pi*pi", 5},
         TypingCase{"Square", "3", 1, 1, {IDC_KEY_SQUARE}, "3^2", 3},
         TypingCase{"Operators",
                    "",
@@ -92,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LimitCase{"DigitOnAFullField", 255, 255, 255, IDC_KEY_5, "", true},
         LimitCase{"PiOneShort", 254, 254, 254, IDC_KEY_PI, "", true},
-        LimitCase{"PiTwelveShort", 243, 243, 243, IDC_KEY_PI, "", true},
-        LimitCase{"PiJustFits", 242, 242, 242, IDC_KEY_PI, "…3.14159265359", false},
+        LimitCase{"PiJustFits", 253, 253, 253, IDC_KEY_PI, "…pi", false},
         LimitCase{"SquareOneShort", 254, 254, 254, IDC_KEY_SQUARE, "", true},
         // Replacing a selection frees its room.
         LimitCase{"DigitOverASelection", 255, 0, 1, IDC_KEY_7, "7" + QString(254, u'1'), false},
@@ -160,21 +161,21 @@ TEST_F(KeypadTest, ErrorTellsWhyAndPutsTheCaretAtThePlace) {
   SetField(QStringLiteral("12 +*3"), 6, 6);
   Tap(IDC_KEY_EQUALS);
   EXPECT_EQ(ResultLine()->text(), "Error");
-  EXPECT_EQ(ResultLine()->toolTip(), "two operators in a row at 5");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()), "two operators in a row at 5");
   EXPECT_EQ(ResultLine()->accessibleDescription(), "two operators in a row at 5");
   EXPECT_EQ(Selection(), std::make_pair(4, 4));
 
   SetField(QStringLiteral("12+3"), 4, 4);
   Tap(IDC_KEY_EQUALS);
   EXPECT_EQ(ResultLine()->text(), "15");
-  EXPECT_EQ(ResultLine()->toolTip(), "");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()), "");
   EXPECT_EQ(ResultLine()->accessibleDescription(), "result");
 
   // A place in a symbol's value is no place in the field: the caret stays.
   ASSERT_TRUE(AppendSymbol(u"k", u"2*-1", u""));
   SetField(QStringLiteral("k+1"), 3, 3);
   Tap(IDC_KEY_EQUALS);
-  EXPECT_EQ(ResultLine()->toolTip(), "two operators in a row at 3");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()), "two operators in a row at 3");
   EXPECT_EQ(Selection(), std::make_pair(3, 3));
 }
 
