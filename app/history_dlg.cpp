@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/controls.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -73,7 +74,7 @@ CHistoryDlg::CHistoryDlg(const std::deque<HistoryEntry>& aEntries, QWidget* pPar
     auto* pItem =
         new QTreeWidgetItem({OnOneLine(strExpression), QString::fromStdU16String(it->strResult)});
     pItem->setData(EXPRESSION_COLUMN, Qt::UserRole, strExpression);
-    pItem->setToolTip(EXPRESSION_COLUMN, strExpression);
+    pItem->setToolTip(EXPRESSION_COLUMN, PlainToolTip(strExpression));
     aItems.push_back(pItem);
   }
   pList->addTopLevelItems(aItems);

@@ -114,6 +114,7 @@ bool CKeypadDlg::OnInitDialog() {
   m_sizeDesigned = size();
   setMinimumSize(m_sizeDesigned);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  KeepPlacement();
   return true;
 }
 

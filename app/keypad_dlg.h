@@ -116,6 +116,9 @@ class CKeypadDlg : public CDialog {
   bool HistoryKeys(const Message& msg);
   void PutExpression(const QString& strExpression);
   void OnHistory();
+  // The window's size and place across runs (window_placement.cpp).
+  void KeepPlacement();
+  void SavePlacement();
   // The key colours (key_colours.cpp).
   const QBrush& Brush(int nIndex, QRgb colour);
 

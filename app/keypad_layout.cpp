@@ -7,10 +7,22 @@
 #include <QResizeEvent>
 
 #include "app/keypad_dlg.h"
+#include "evaluator/evaluator.h"
 #include "res/keypad_template.h"
 #include "res/resource_ids.h"
 
 namespace {
+
+// font, its size times dScale.
+QFont Scaled(const QFont& font, double dScale) {
+  QFont fontScaled = font;
+  if (font.pointSizeF() > 0) {
+    fontScaled.setPointSizeF(font.pointSizeF() * dScale);
+  } else {
+    fontScaled.setPixelSize(qRound(font.pixelSize() * dScale));
+  }
+  return fontScaled;
+}
 
 // A caption keeps a character's width of room on each side inside its key's frame; one too
 // wide for that is drawn in a smaller font, the others in the window's.
@@ -29,6 +41,20 @@ void FitCaption(QWidget* pKey, const QFont& font) {
   pKey->setFont(fontSmaller);
 }
 
+// The result line takes the widest result whole: where the window's font is too wide for
+// that, the line's own font is smaller. Text does not scale exactly with its size, so a few
+// steps down close in on the fit.
+void FitResult(QWidget* pLine, const QFont& font) {
+  const QString strWidest = QString::fromUtf16(RESULT_WIDEST.data(), RESULT_WIDEST.size());
+  const int nRoom = pLine->contentsRect().width();
+  QFont fontFit = font;
+  for (int nStep = 0; nStep < 40 && QFontMetrics(fontFit).horizontalAdvance(strWidest) > nRoom;
+       ++nStep) {
+    fontFit = Scaled(fontFit, 0.95);
+  }
+  pLine->setFont(fontFit == font ? QFont() : fontFit);
+}
+
 }  // namespace
 
 // Across and down scale apart, so that the keypad fills the window; the font follows the
@@ -38,13 +64,7 @@ void CKeypadDlg::resizeEvent(QResizeEvent* pEvent) {
   if (m_sizeDesigned.isEmpty()) return;
   const double dAcross = static_cast<double>(width()) / m_sizeDesigned.width();
   const double dDown = static_cast<double>(height()) / m_sizeDesigned.height();
-  const double dFont = std::min(dAcross, dDown);
-  QFont fontScaled = m_fontDesigned;
-  if (m_fontDesigned.pointSizeF() > 0) {
-    fontScaled.setPointSizeF(m_fontDesigned.pointSizeF() * dFont);
-  } else {
-    fontScaled.setPixelSize(qRound(m_fontDesigned.pixelSize() * dFont));
-  }
+  const QFont fontScaled = Scaled(m_fontDesigned, std::min(dAcross, dDown));
   if (font() != fontScaled) setFont(fontScaled);
   // Edges are scaled rather than sizes, so that neighbours keep their gaps.
   for (const ControlTemplate& control : g_templateKeypad.aControls) {
@@ -61,5 +81,7 @@ void CKeypadDlg::resizeEvent(QResizeEvent* pEvent) {
   // The result starts where the expression's text does, inside the field's margin.
   const auto* pField = static_cast<QPlainTextEdit*>(GetDlgItem(IDC_EXPRESSION));
   const int nMargin = qRound(pField->document()->documentMargin());
-  GetDlgItem(IDC_RESULT)->setContentsMargins(nMargin, 0, nMargin, 0);
+  QWidget* pResult = GetDlgItem(IDC_RESULT);
+  pResult->setContentsMargins(nMargin, 0, nMargin, 0);
+  FitResult(pResult, fontScaled);
 }

@@ -25,6 +25,9 @@
 
 inline constexpr std::u16string_view RESULT_ERROR = u"Error";
 inline constexpr std::u16string_view RESULT_OVERFLOW = u"Overflow";
+// As long as the longest number the engine gives, for those who make room to show it: a
+// sign, the 19 digits of 10^18, the point and 10 decimals.
+inline constexpr std::u16string_view RESULT_WIDEST = u"-9999999999999999999.9999999999";
 
 // The text for the result line: the number, "Error" or "Overflow".
 std::u16string EvaluateExpression(std::u16string_view expression,

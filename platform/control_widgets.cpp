@@ -155,10 +155,13 @@ void CStaticWidget::CopyText() const {
   if (!strCopied.isEmpty()) QGuiApplication::clipboard()->setText(strCopied);
 }
 
+// A tooltip that its dialog set is shown as any other; without one, a line cut with "…" shows
+// its whole text there.
 bool CStaticWidget::event(QEvent* pEvent) {
-  if (pEvent->type() != QEvent::ToolTip || !m_bEndEllipsis) return QLabel::event(pEvent);
+  if (pEvent->type() != QEvent::ToolTip || !m_bEndEllipsis || !toolTip().isEmpty())
+    return QLabel::event(pEvent);
   if (IsElided()) {
-    QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), text(), this);
+    QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), PlainToolTip(text()), this);
   } else {
     QToolTip::hideText();
     pEvent->ignore();

@@ -7,7 +7,8 @@
 //     Space press it when it has the focus
 //   - CStaticWidget: a static text, word-wrapped and aligned to the top, whose background
 //     takes the brush its dialog answers; with the end ellipsis (SS_ENDELLIPSIS) one line, a
-//     text too long for it drawn cut with "…" and shown whole in its tooltip; a context menu
+//     text too long for it drawn cut with "…" and shown whole in its tooltip (unless its
+//     dialog set a tooltip of its own, which is shown instead); a context menu
 //     copies it, then offers the commands its dialog added (BN_CLICKED of the id)
 //   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
 //     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued); its

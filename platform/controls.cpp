@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "platform/control_widgets.h"
@@ -69,7 +70,7 @@ void CWnd::SetAccessibleDescription(const QString& strDescription) {
   Widget().setAccessibleDescription(strDescription);
 }
 
-void CWnd::SetToolTip(const QString& strTip) { Widget().setToolTip(strTip); }
+void CWnd::SetToolTip(const QString& strTip) { Widget().setToolTip(PlainToolTip(strTip)); }
 
 bool CButton::Accepts(const QWidget* pWidget) const {
   return dynamic_cast<const CButtonWidget*>(pWidget);
@@ -223,4 +224,8 @@ void PostCharMessage(const CWnd& wnd, char16_t ch) {
   const int nKey = ch < 0x80 ? QChar(ch).toUpper().unicode() : 0;
   QCoreApplication::postEvent(
       wnd.GetWidget(), new QKeyEvent(QEvent::KeyPress, nKey, Qt::NoModifier, QString(QChar(ch))));
+}
+
+QString PlainToolTip(const QString& strText) {
+  return strText.isEmpty() ? QString() : Qt::convertFromPlainText(strText, Qt::WhiteSpaceNormal);
 }

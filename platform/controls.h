@@ -2,8 +2,8 @@
 //
 // Offers:
 //   - CWnd: the control's window, its text (edits of both kinds, static texts, buttons),
-//     focus, its accessible name and description; Accepts says which controls a wrapper can
-//     be bound to
+//     focus, its accessible name and description, a tooltip; Accepts says which controls a wrapper
+//     can be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
 //   - CStatic: a static text (its text can be selected and copied; Copy); commands added to
 //     its context menu
@@ -16,6 +16,7 @@
 //     tapped, -1 when none; it follows its row when rows before it come and go)
 //   - GetFocus: the window that has the input focus
 //   - PostCharMessage: a typed character, queued to a window, handled after the caller returns
+//   - PlainToolTip: a tooltip that shows its text as written (a wrapper's tooltip is one)
 // An operation on a wrapper that is not bound, or the text of a control that has none, stops
 // the program with a message naming the control. Does not offer: sorting, icons, item data,
 // editing labels in place, or views of a list other than the report view.
@@ -125,3 +126,7 @@ QWidget* GetFocus();
 // Queues ch to the window as a typed key, so that it goes through the same path as
 // the keyboard: insertion at the caret, replacement of a selection, the text limit.
 void PostCharMessage(const CWnd& wnd, char16_t ch);
+
+// Qt guesses rich text in a tooltip: "<img src=...>" in a file's or a symbol's name would be
+// loaded and drawn. This one is the text escaped, line breaks kept; empty for an empty text.
+QString PlainToolTip(const QString& strText);

@@ -216,6 +216,8 @@ class CDialog : public QDialog {
   void closeEvent(QCloseEvent* pEvent) override;
   void reject() override;
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+  // The largest size the window can take on its screen, its frame kept free.
+  QSize RoomOnScreen() const;
 
  private:
   friend class CScrollBarWidget;
@@ -224,7 +226,6 @@ class CDialog : public QDialog {
   void OnScrollBarAction(int nSBCode, int nTrackPos);
   QFont TemplateFont() const;
   void ChainTabByRows();
-  QSize RoomOnScreen() const;
   QSize FitToScreen(QSize* pBaseUnits);
   void ReadAsWindowWhenMain();
 

@@ -1,4 +1,5 @@
-// The message box: a text, the application's name as caption, a single OK button.
+// The message box: a text shown as written, the application's name as caption, a single OK
+// button.
 //
 // Offers:
 //   - MessageBox: modal to its owner; no owner given: the main window owns it. While a modal

@@ -67,6 +67,8 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
   }
   const QRect rectOne = Key(IDC_KEY_1)->geometry();
   const QFontInfo fontDesigned(Key(IDC_KEY_1)->font());
+  // The result line's own, smaller where the widest result needs it.
+  const QFontInfo fontResult(ResultLine()->font());
   auto resizeTo = [&](QSize size) {
     m_dlg.resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
@@ -80,10 +82,11 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
     EXPECT_TRUE(near(now.left(), rect.left() * 2.0) && near(now.top(), rect.top() * 2.0));
     EXPECT_TRUE(near(now.width(), rect.width() * 2.0) && near(now.height(), rect.height() * 2.0));
   }
-  for (QWidget* pControl : {static_cast<QWidget*>(Key(IDC_KEY_1)), static_cast<QWidget*>(Field()),
-                            static_cast<QWidget*>(ResultLine())}) {
+  for (QWidget* pControl : {static_cast<QWidget*>(Key(IDC_KEY_1)), static_cast<QWidget*>(Field())})
     EXPECT_NEAR(QFontInfo(pControl->font()).pointSizeF(), fontDesigned.pointSizeF() * 2, 0.5);
-  }
+  // Within the fitting's steps.
+  EXPECT_NEAR(QFontInfo(ResultLine()->font()).pointSizeF(), fontResult.pointSizeF() * 2,
+              fontResult.pointSizeF() * 0.2);
 
   // Wider only: the keys stretch across, the font keeps its size so captions still fit.
   resizeTo({sizeDesigned.width() * 2, sizeDesigned.height()});

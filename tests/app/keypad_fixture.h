@@ -19,6 +19,7 @@
 #include "res/resource_ids.h"
 #include "symbols/symbol_table.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/shown_text.h"
 
 // Texts in failure messages as text, not as arrays of units.
 inline void PrintTo(const QString& str, std::ostream* pStream) { *pStream << str.toStdString(); }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "evaluator/evaluator.h"
 #include "platform/control_widgets.h"
 #include "tests/app/keypad_fixture.h"
 
@@ -34,6 +35,12 @@ class ResultLineTest : public KeypadTest {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
   static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+  // The mouse resting on the result line.
+  void PointAtResult() {
+    const QPoint pt(4, ResultLine()->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, pt, ResultLine()->mapToGlobal(pt));
+    QCoreApplication::sendEvent(ResultLine(), &help);
+  }
 };
 
 // What a screen reader reads: the answer as the line's name, "result" as what the line is.
@@ -146,6 +153,40 @@ TEST_F(ResultLineTest, FocusTimerLeavesAnOpenMenuAlone) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Field()->hasFocus(); }));
 }
 
+// Pointing at "Error" tells why, in the words that the line's accessible description
+// holds; pointing at a number shows nothing.
+TEST_F(ResultLineTest, PointingAtErrorShowsTheReason) {
+  Evaluate(QStringLiteral("2*+3"));
+  ASSERT_EQ(ResultLine()->text(), "Error");
+  PointAtResult();
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(ShownText(QToolTip::text()), "two operators in a row at 3");
+  EXPECT_EQ(Accessible(QAccessible::Description), "two operators in a row at 3");
+
+  Evaluate(QStringLiteral("2+3"));
+  PointAtResult();
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The widest number the engine can give, and a real one as long, fit the line whole at the
+// window's designed size and at larger ones, also when only one side grows.
+TEST_F(ResultLineTest, EveryResultIsShownWholeAtAnySize) {
+  const QSize sizeDesigned = m_dlg.size();
+  const QSize aSizes[] = {sizeDesigned, sizeDesigned + QSize(sizeDesigned.width() / 3, 0),
+                          sizeDesigned + QSize(0, sizeDesigned.height() / 2), sizeDesigned * 2};
+  auto* pLine = static_cast<CStaticWidget*>(ResultLine());
+  for (const QSize& size : aSizes) {
+    m_dlg.resize(size);
+    QCoreApplication::processEvents();
+    Evaluate(QStringLiteral("-999999999999999999.9999999999"));
+    EXPECT_EQ(pLine->text(), "-999999999999999999.9999999999");
+    EXPECT_FALSE(pLine->IsElided()) << size.width() << "x" << size.height();
+    m_dlg.m_strResult = QString::fromStdU16String(std::u16string(RESULT_WIDEST));
+    m_dlg.UpdateData(false);
+    EXPECT_FALSE(pLine->IsElided()) << size.width() << "x" << size.height();
+  }
+}
+
 // The engine's answers stay within 31 units, so a result too long for the line is put
 // there directly, as a longer answer of a later engine would be shown.
 TEST_F(ResultLineTest, LongResultIsCutVisiblyButKeptWholeAndNeverBlocksTyping) {
@@ -160,7 +201,7 @@ TEST_F(ResultLineTest, LongResultIsCutVisiblyButKeptWholeAndNeverBlocksTyping) {
   const QPoint pt(4, pLine->height() / 2);
   QHelpEvent help(QEvent::ToolTip, pt, pLine->mapToGlobal(pt));
   QCoreApplication::sendEvent(pLine, &help);
-  EXPECT_EQ(QToolTip::text(), strResult);
+  EXPECT_EQ(ShownText(QToolTip::text()), strResult);
 
   QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), strResult);

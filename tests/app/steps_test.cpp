@@ -75,15 +75,17 @@ TEST_F(StepsTest, AnsIsTheLastNumberShown) {
 
 TEST_F(StepsTest, AnsWithoutValueSaysWhyInTheTooltip) {
   EXPECT_EQ(Evaluate(QStringLiteral("1+ans")), "Error");
-  EXPECT_EQ(ResultLine()->toolTip(), "'ans' at 3 has no value yet");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()), "'ans' at 3 has no value yet");
   EXPECT_EQ(Evaluate(QStringLiteral("1/0")), "Overflow");
   EXPECT_EQ(Evaluate(QStringLiteral("1+ans")), "Error");
-  EXPECT_EQ(ResultLine()->toolTip(), "'ans' at 3 has no value: the last result was Overflow");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()),
+            "'ans' at 3 has no value: the last result was Overflow");
   EXPECT_EQ(Evaluate(QStringLiteral("1+ans")), "Error");
-  EXPECT_EQ(ResultLine()->toolTip(), "'ans' at 3 has no value: the last result was Error");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()),
+            "'ans' at 3 has no value: the last result was Error");
   EXPECT_EQ(Evaluate(QStringLiteral("2")), "2");
   EXPECT_EQ(Evaluate(QStringLiteral("1+ans)")), "Error");
-  EXPECT_EQ(ResultLine()->toolTip(), "')' at 4 closes no '('");
+  EXPECT_EQ(ShownText(ResultLine()->toolTip()), "')' at 4 closes no '('");
 }
 
 TEST_F(StepsTest, ASymbolNamedAnsWins) {
