@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "evaluator/calls.h"
 #include "evaluator/grammar.h"
 #include "evaluator/letter.h"
 #include "evaluator/rewriting.h"
@@ -17,10 +18,11 @@ bool CheckExpression(std::u16string_view text) {
   if (text.empty()) return true;
   const char16_t first = text.front();
   if (!(IsDigit(first) || first == u'.' || IsWhiteSpace(first) || first == u'(' || first == u')' ||
-        first == u'-'))
+        first == u'-' || IsNameUnit(first)))
     return true;
   const char16_t last = text.back();
-  if (!(IsDigit(last) || last == u'.' || IsWhiteSpace(last) || last == u'(' || last == u')'))
+  if (!(IsDigit(last) || last == u'.' || IsWhiteSpace(last) || last == u'(' || last == u')' ||
+        IsPostfix(last)))
     return true;
   // ASCII by table: 1 for an operator of "+-*/^", 2 for a letter.
   static constexpr auto KINDS = [] {
@@ -33,14 +35,24 @@ bool CheckExpression(std::u16string_view text) {
     return table;
   }();
   unsigned previous = 0;
-  for (const char16_t unit : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
     unsigned kind;
     if (unit < 0x80) {
       kind = KINDS[unit];
     } else {
       kind = IsLetterBeyondAscii(unit) ? 2 : 0;
     }
-    if (kind == 2 || (kind & previous) != 0) return true;
+    if (kind == 2) {
+      // Letters only as a function's name.
+      std::size_t end = i + 1;
+      while (end < text.size() && IsLetter(text[end])) ++end;
+      EFunction function;
+      if (!FindCallName(text.substr(i, end - i), function)) return true;
+      i = end - 1;
+      kind = 0;
+    }
+    if ((kind & previous) != 0) return true;
     previous = kind;
   }
   return false;

@@ -7,11 +7,13 @@
 
 #include <string_view>
 
+#include "evaluator/angle_mode.h"
 #include "evaluator/decimal.h"
 
 enum class EDirectOutcome { NotTaken, Number, Overflow };
 
-// For Number, units is the result before its final formatting. The 8-bit form reads
-// plain ASCII text, and declines a number with more digits than the units hold.
-EDirectOutcome EvaluateDirectly(std::u16string_view text, int128& units);
-EDirectOutcome EvaluateDirectly(std::string_view text, int128& units);
+// For Number, units is the result before its final formatting; eMode is the unit of
+// angles. The 8-bit form reads plain ASCII text, and declines a number with more
+// digits than the units hold.
+EDirectOutcome EvaluateDirectly(std::u16string_view text, EAngleMode eMode, int128& units);
+EDirectOutcome EvaluateDirectly(std::string_view text, EAngleMode eMode, int128& units);

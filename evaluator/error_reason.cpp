@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/calls.h"
 #include "evaluator/grammar.h"
 #include "evaluator/letter.h"
 #include "evaluator/operation.h"
@@ -19,6 +20,40 @@ std::string Quoted(std::u16string_view units) {
   std::string text = "'";
   AppendUtf8FromUtf16(units, text);
   return text + "'";
+}
+
+std::string At(std::size_t i) { return " at " + std::to_string(i + 1); }
+
+// A function's name at [p, last) of the white-space-free text s where reading stopped:
+// without its parentheses (sqrt2 is written sqrt(2)), or right after an operand, which
+// needs an operator (2sqrt(9) is written 2*sqrt(9)).
+SErrorReason DescribeCall(std::u16string_view s, std::size_t p, std::size_t last) {
+  const std::u16string_view name = s.substr(p, last - p);
+  if (last < s.size() && s[last] == u'(' && p > 0) {
+    std::size_t first = p;
+    while (first > 0 && (IsDigit(s[first - 1]) || s[first - 1] == u'.')) --first;
+    const std::string fault = Quoted(name) + At(p) + " follows an operand without an operator";
+    if (first == p) return {fault, p};
+    // The call up to its ')', or its name alone when it has none.
+    std::size_t end = last, nDepth = 0;
+    for (std::size_t i = last; i < s.size(); ++i) {
+      if (s[i] == u'(') ++nDepth;
+      if (s[i] == u')' && --nDepth == 0) {
+        end = i + 1;
+        break;
+      }
+    }
+    const std::u16string form =
+        std::u16string(s.substr(first, p - first)) + u"*" + std::u16string(s.substr(p, end - p));
+    return {fault + "; write " + Quoted(form), p};
+  }
+  std::size_t end = last;
+  while (end < s.size() && (IsDigit(s[end]) || s[end] == u'.')) ++end;
+  const std::u16string argument =
+      end > last ? std::u16string(s.substr(last, end - last)) : std::u16string(u"...");
+  return {Quoted(name) + At(p) + " needs its argument in parentheses; write " +
+              Quoted(std::u16string(name) + u"(" + argument + u")"),
+          p};
 }
 
 // The reason for the white-space-free text s, reading having stopped at p; positions
@@ -40,15 +75,21 @@ SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
   }
   const char16_t c = s[p];
   const char16_t before = p > 0 ? s[p - 1] : u'\0';
-  if (IsLetter(c)) {
-    std::size_t last = p;
-    while (last < s.size() && IsLetter(s[last])) ++last;
+  if (IsNameUnit(c)) {
+    const std::size_t last =
+        static_cast<std::size_t>(ScanName(&s[p], s.data() + s.size()) - s.data());
+    const std::u16string_view name = s.substr(p, last - p);
+    EFunction function;
+    if (FindCallName(name, function)) return DescribeCall(s, p, last);
     // "ans" is replaced by the last result whenever there is one.
     if (s.substr(p, last - p) == u"ans") return {"'ans'" + at(p) + " has no value yet", p};
-    return {Quoted(s.substr(p, last - p)) + at(p) + " is not a known name", p};
+    return {Quoted(name) + at(p) + " is not a known name", p};
   }
   if (IsDigit(c)) {
-    if (before == u')') return {"a number" + at(p) + " follows ')' without an operator", p};
+    if (before == u')' || IsPostfix(before))
+      return {
+          "a number" + at(p) + " follows " + Quoted(s.substr(p - 1, 1)) + " without an operator",
+          p};
     return {"the number" + at(p) + " ends in its point", p};
   }
   if (c == u'.') {
@@ -61,8 +102,8 @@ SErrorReason Classify(std::u16string_view s, std::size_t p, bool bTooDeep) {
     if (IsOperator(before)) return {"an operand is missing before ')'" + at(p), p};
     return {"')'" + at(p) + " closes no '('", p};
   }
-  if (IsOperator(c)) {
-    if (IsOperator(before)) return {"two operators in a row" + at(p), p};
+  if (IsOperator(c) || IsPostfix(c)) {
+    if (IsOperator(c) && IsOperator(before)) return {"two operators in a row" + at(p), p};
     return {Quoted(s.substr(p, 1)) + at(p) + " has no operand before it", p};
   }
   std::size_t end = p;

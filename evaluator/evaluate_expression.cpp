@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "evaluator/built_in_names.h"
+#include "evaluator/calls.h"
 #include "evaluator/decimal.h"
 #include "evaluator/direct_evaluator.h"
 #include "evaluator/grammar.h"
@@ -18,13 +19,13 @@ namespace {
 
 // One bit per unit of OPERATOR_CHARS, 0 for any other unit.
 constexpr auto OPERATOR_BITS = [] {
-  std::array<std::uint8_t, 128> table{};
+  std::array<std::uint16_t, 128> table{};
   for (std::size_t i = 0; i < OPERATOR_CHARS.size(); ++i)
-    table[OPERATOR_CHARS[i]] = static_cast<std::uint8_t>(1u << i);
+    table[OPERATOR_CHARS[i]] = static_cast<std::uint16_t>(1u << i);
   return table;
 }();
 
-unsigned OperatorBit(char16_t unit) {
+constexpr unsigned OperatorBit(char16_t unit) {
   return unit < OPERATOR_BITS.size() ? OPERATOR_BITS[unit] : 0;
 }
 
@@ -71,8 +72,8 @@ class CNameFilter {
 };
 
 // Parenthesis rule: opens every pair that holds nothing but a number, inner pairs
-// first, so ((2))*((3)) becomes 2*3 at once. A pair around a signed number is opened
-// only where the sign may stand alone and nothing after it binds: ((-5)) becomes
+// first, so ((2))*((3)) becomes 2*3 at once; a call keeps its own. A pair around a signed number is
+// opened only where the sign may stand alone and nothing after it binds: ((-5)) becomes
 // (-5), and (-5) alone becomes -5, which finishes the text as the rule for a whole
 // text in parentheses once did. True when a pair was opened.
 bool OpenParentheses(std::u16string& text) {
@@ -89,7 +90,7 @@ bool OpenParentheses(std::u16string& text) {
       const std::size_t o = open.back();
       open.pop_back();
       const std::u16string_view inside = std::u16string_view(out).substr(o + 1);
-      bool bOpen = IsNumberText(inside);
+      bool bOpen = IsNumberText(inside) && (o == 0 || !IsNameUnit(out[o - 1]));
       if (!bOpen && inside.size() > 1 && inside[0] == u'-' && IsNumberText(inside.substr(1))) {
         const bool bSignMayStand = o == 0 || out[o - 1] == u'(';
         const bool bNothingBinds = i + 1 == text.size() || text[i + 1] == u')';
@@ -270,6 +271,11 @@ bool CEvaluator::RunCycles() {
       m_bTextChanged = false;
       unsigned present = 0;
       for (const char16_t unit : text) present |= OperatorBit(unit);
+      constexpr unsigned POSTFIX_OR_CALL =
+          OperatorBit(u'!') | OperatorBit(u'%') | OperatorBit(u'(');
+      if ((present & POSTFIX_OR_CALL) != 0 && ReducePostfix(text)) m_bTextChanged = true;
+      // A "why" for an argument out of a domain stays the last step.
+      if (m_bOverflow) return false;
       for (const char16_t op : PASS_ORDER) {
         if ((present & OperatorBit(op)) == 0) continue;
         m_nSearchStart = 0;
@@ -330,7 +336,7 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
 
   if (m_bDirect && !m_fnTrace) {
     int128 units = 0;
-    switch (EvaluateDirectly(m_strWork, units)) {
+    switch (EvaluateDirectly(m_strWork, m_eAngleMode, units)) {
       case EDirectOutcome::Number:
         WriteShown(units, strResult);
         return;
@@ -375,15 +381,16 @@ void CEvaluator::Evaluate(std::u16string_view expression, std::span<const Symbol
 }
 
 std::u16string EvaluateExpression(std::u16string_view expression,
-                                  std::span<const SymbolText> symbols) {
+                                  std::span<const SymbolText> symbols, EAngleMode eAngleMode) {
   std::u16string strResult;
-  EvaluateExpression(expression, symbols, strResult);
+  EvaluateExpression(expression, symbols, strResult, eAngleMode);
   return strResult;
 }
 
 void EvaluateExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
-                        std::u16string& strResult) {
+                        std::u16string& strResult, EAngleMode eAngleMode) {
   thread_local CEvaluator evaluator;
+  evaluator.m_eAngleMode = eAngleMode;
   evaluator.Evaluate(expression, symbols, strResult);
 }
 
@@ -418,17 +425,32 @@ char* CopyWithoutWhiteSpace(std::string_view text, char* out) {
 
 }  // namespace
 
+// A name matches only where no letter touches it, so in plain text each run of letters
+// in it must be a whole name of a function there.
 bool NamesMatchPlainText(std::span<const SymbolText> symbols) {
   return std::any_of(symbols.begin(), symbols.end(), [](const SymbolText& symbol) {
-    return !symbol.strName.empty() &&
-           std::all_of(symbol.strName.begin(), symbol.strName.end(), IsPlainUnit);
+    const std::u16string_view name = symbol.strName;
+    if (name.empty()) return false;
+    for (std::size_t i = 0; i < name.size();) {
+      if (IsPlainUnit(name[i])) {
+        ++i;
+        continue;
+      }
+      if (!IsLetter(name[i])) return false;
+      std::size_t end = i;
+      while (end < name.size() && IsLetter(name[end])) ++end;
+      EFunction function;
+      if (!FindCallName(name.substr(i, end - i), function)) return false;
+      i = end;
+    }
+    return true;
   });
 }
 
 // White space is all the text rules would change before they read the text: any other
 // unit that is not of the grammar (a letter, a byte of UTF-8) fails the direct reading,
 // and the text then goes the general way.
-bool EvaluatePlainExpression(std::string_view text, std::string& strOut) {
+bool EvaluatePlainExpression(std::string_view text, std::string& strOut, EAngleMode eAngleMode) {
   // A line of a usual length is copied on the stack; a longer one can afford the heap.
   char buffer[1024];
   std::unique_ptr<char[]> pLong;
@@ -439,8 +461,8 @@ bool EvaluatePlainExpression(std::string_view text, std::string& strOut) {
   }
   const char* const last = CopyWithoutWhiteSpace(text, first);
   int128 units = 0;
-  switch (
-      EvaluateDirectly(std::string_view(first, static_cast<std::size_t>(last - first)), units)) {
+  switch (EvaluateDirectly(std::string_view(first, static_cast<std::size_t>(last - first)),
+                           eAngleMode, units)) {
     case EDirectOutcome::Number:
       WriteShown(units, strOut);
       return true;
@@ -454,9 +476,10 @@ bool EvaluatePlainExpression(std::string_view text, std::string& strOut) {
 }
 
 std::u16string TraceExpression(std::u16string_view expression, std::span<const SymbolText> symbols,
-                               const TraceFunction& trace) {
+                               const TraceFunction& trace, EAngleMode eAngleMode) {
   CEvaluator evaluator;
   evaluator.m_fnTrace = trace;
+  evaluator.m_eAngleMode = eAngleMode;
   std::u16string strResult;
   evaluator.Evaluate(expression, symbols, strResult);
   return strResult;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "evaluator/angle_mode.h"
 #include "evaluator/decimal.h"
 
 enum class EFunction : std::uint8_t {
@@ -26,9 +27,6 @@ enum class EFunction : std::uint8_t {
   Acos,
   Atan,
 };
-
-// Which unit sin, cos and tan take and asin, acos and atan give.
-enum class EAngleMode : std::uint8_t { Degrees, Radians };
 
 enum class EFunctionOutcome : std::uint8_t {
   Value,

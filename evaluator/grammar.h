@@ -1,26 +1,34 @@
 // The one reader of the grammar of a white-space-free expression:
 //
-//   expression := ['-'] operand (operator operand)*
-//   operand    := number | '(' expression ')'
+//   expression := ['-'] factor (operator factor)*
+//   factor     := operand ('!' | '%')*
+//   operand    := number | '(' expression ')' | name '(' expression ')'
 //   number     := digit+ ['.' digit+]
 //   operator   := '+' | '-' | '*' | '/' | '^'
+//   name       := a built-in function's name, or the root sign for sqrt
 //
-// It reads by precedence climbing: ^ binds tighter than * and /, these tighter than
-// + and -, equal ones go from left to right, and a leading sign negates the first
-// product (-2^2 is -4). What a number, a sign and an operation mean comes from the
-// semantics it is given: the check gives them none, the direct evaluator computes.
+// It reads by precedence climbing: a call and the postfix '!' and '%' bind tightest
+// (2^3! is 2^6, 3!^2 is 36, -3! is -6), then ^, then * and /, then + and -; equal
+// ones go from left to right, and a leading sign negates the first product (-2^2 is
+// -4). A '%' that ends a whole term after '+' or '-' takes the sum before it (see
+// percent.h); every other '%' divides by 100. What a number, a sign, a call and an
+// operation mean comes from the semantics it is given: the check gives them none, the
+// direct evaluator computes.
 #pragma once
 
 #include <string_view>
 
+#include "evaluator/calls.h"
 #include "evaluator/decimal.h"
 #include "evaluator/operation.h"
 
 enum class EGrammar { Expression, NotAnExpression, TooDeep };
 
 // TSemantics provides: Value; Number(first, span, Value&) for the digits of a number;
-// Negate(Value&); Apply(op, Value& left, const Value& right). The text is UTF-16, or
-// plain 8-bit text (Unit char).
+// Negate(Value&); Apply(op, Value& left, const Value& right); Call(EFunction, Value&);
+// Factorial(Value&); Percent(Value&) for b% alone; PercentOfSum(op, Value& left, const
+// Value& right) for left+right% and left-right%. The text is UTF-16, or plain 8-bit
+// text (Unit char).
 template <typename TSemantics, typename Unit = char16_t>
 class CExpressionReader {
  public:
@@ -48,7 +56,9 @@ class CExpressionReader {
   bool Expression(Value& value) {
     const bool bSign = m_p < m_end && *m_p == '-';
     if (bSign) ++m_p;
-    if (!Operand(value)) return false;
+    bool bPercent;
+    if (!Factor(value, bPercent)) return false;
+    if (bPercent) m_semantics.Percent(value);
     int nNext = NextPriority();
     // The sign negates the first product, once it is complete.
     if (bSign) {
@@ -72,8 +82,18 @@ class CExpressionReader {
     while (nPriority >= LOWEST) {
       const Unit op = *m_p++;
       Value right;
-      if (!Operand(right)) return false;
+      bool bPercent;
+      if (!Factor(right, bPercent)) return false;
       int nAfter = NextPriority();
+      if (bPercent) {
+        // b% as the whole term after + or -: a percent of the sum so far.
+        if (nPriority == 1 && nAfter <= 1) {
+          m_semantics.PercentOfSum(static_cast<char16_t>(op), left, right);
+          nPriority = nAfter;
+          continue;
+        }
+        m_semantics.Percent(right);
+      }
       if constexpr (LOWEST < MAX_PRIORITY) {
         if (nAfter > nPriority && !ClimbAbove<LOWEST>(nPriority, right, nAfter)) return false;
       }
@@ -94,23 +114,50 @@ class CExpressionReader {
     return Climb<LOWEST + 1>(left, nNext);
   }
 
+  // An operand and its postfix operators, but for a last '%', which bPercent tells:
+  // what it means depends on where the factor stands.
+  bool Factor(Value& value, bool& bPercent) {
+    bPercent = false;
+    if (!Operand(value)) return false;
+    for (; m_p < m_end && IsPostfix(static_cast<char16_t>(*m_p)); ++m_p) {
+      if (bPercent) m_semantics.Percent(value);
+      bPercent = *m_p == '%';
+      if (!bPercent) m_semantics.Factorial(value);
+    }
+    return true;
+  }
+
   bool Operand(Value& value) {
     if (m_p == m_end) return false;
-    if (*m_p == '(') {
-      if (++m_nDepth > m_nMaxDepth) {
-        m_bTooDeep = true;
+    if (*m_p == '(') return Group(value);
+    if (IsNameUnit(*m_p)) {
+      // A name without its '(' stops reading at the name.
+      const Unit* const nameEnd = ScanName(m_p, m_end);
+      EFunction function;
+      if (nameEnd == m_end || *nameEnd != '(' ||
+          !FindCallName(std::basic_string_view<Unit>(m_p, nameEnd), function))
         return false;
-      }
-      ++m_p;
-      if (!Expression(value) || m_p == m_end || *m_p != ')') return false;
-      ++m_p;
-      --m_nDepth;
+      m_p = nameEnd;
+      if (!Group(value)) return false;
+      m_semantics.Call(function, value);
       return true;
     }
     TNumberSpan<Unit> span;
     if (!ScanNumber(m_p, m_end, span)) return false;
     m_semantics.Number(m_p, span, value);
     m_p = span.last;
+    return true;
+  }
+
+  bool Group(Value& value) {
+    if (++m_nDepth > m_nMaxDepth) {
+      m_bTooDeep = true;
+      return false;
+    }
+    ++m_p;
+    if (!Expression(value) || m_p == m_end || *m_p != ')') return false;
+    ++m_p;
+    --m_nDepth;
     return true;
   }
 
@@ -135,6 +182,10 @@ struct SNoValues {
   void Number(const Unit*, const TNumberSpan<Unit>&, Value&) {}
   void Negate(Value&) {}
   void Apply(char16_t, Value&, const Value&) {}
+  void Call(EFunction, Value&) {}
+  void Factorial(Value&) {}
+  void Percent(Value&) {}
+  void PercentOfSum(char16_t, Value&, const Value&) {}
 };
 
 // Whether the white-space-free text is an expression nested at most MAX_NESTING deep.

@@ -6,7 +6,9 @@
 // group holding one signed or unsigned number: (-5), (2.5). An operator is reduced
 // only when no neighbour binds its operands first: the operator before its left
 // operand must be looser (equal ones go first, left to right), the one after its
-// right operand must not be tighter.
+// right operand must not be tighter. A call and a postfix '!' or '%' bind tighter
+// than any operator: an operand they touch waits for them.
+#include "evaluator/calls.h"
 #include "evaluator/decimal.h"
 #include "evaluator/operation.h"
 #include "evaluator/rewriting.h"
@@ -24,7 +26,7 @@ struct SOperand {
 
 // The left operand of the operator at k: a group "(-5)" that ends just before it,
 // read as "-5)", or a run of digits and points. False when a group still holds more
-// than a number.
+// than a number, or is the argument of a call.
 bool FindLeftOperand(std::u16string_view text, int k, SOperand& left) {
   left.nEnd = k;
   left.bGroup = text[k - 1] == u')';
@@ -32,7 +34,7 @@ bool FindLeftOperand(std::u16string_view text, int k, SOperand& left) {
   while (p >= 0 && IsNumberUnit(text[p])) --p;
   if (left.bGroup) {
     if (p >= 0 && text[p] == u'-') --p;
-    if (p < 0 || text[p] != u'(') return false;
+    if (p < 0 || text[p] != u'(' || (p > 0 && IsNameUnit(text[p - 1]))) return false;
     left.nFirst = p;
     left.text = text.substr(p + 1, k - p - 1);
   } else {
@@ -69,20 +71,24 @@ bool IsSignBefore(std::u16string_view text, int s) {
   return s > 0 && text[s - 1] == u'-' && (s == 1 || text[s - 2] == u'(');
 }
 
+}  // namespace
+
 // The result's text, put in parentheses when it is negative and the hole s..e is not
 // already enclosed: 2-5 becomes (-3.000000000000), and so does (2-5).
-std::u16string_view ResultText(const CDecimal& result, std::u16string_view text, int s, int e,
-                               char16_t (&buffer)[RESULT_TEXT_MAX + 2]) {
+int CEvaluator::ReplaceByResult(std::u16string& text, int s, int e, const CDecimal& result) {
+  char16_t buffer[RESULT_TEXT_MAX + 2];
   std::size_t n = result.WriteFixed(buffer + 1);
   const bool bEnclosed =
       s > 0 && text[s - 1] == u'(' && e < static_cast<int>(text.size()) && text[e] == u')';
-  if (buffer[1] != u'-' || bEnclosed) return std::u16string_view(buffer + 1, n);
-  buffer[0] = u'(';
-  buffer[n + 1] = u')';
-  return std::u16string_view(buffer, n + 2);
+  std::u16string_view written(buffer + 1, n);
+  if (buffer[1] == u'-' && !bEnclosed) {
+    buffer[0] = u'(';
+    buffer[n + 1] = u')';
+    written = std::u16string_view(buffer, n + 2);
+  }
+  text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), written);
+  return static_cast<int>(written.size());
 }
-
-}  // namespace
 
 bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   const int nLength = static_cast<int>(text.size());
@@ -94,6 +100,8 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   m_nSearchStart = k < 0 ? -1 : k + 1;
   // A '-' first or after '(' is a sign, not an operator.
   if (k <= 0 || text[k - 1] == u'(') return false;
+  // A postfix operator before, or a call after, goes first.
+  if (IsPostfix(text[k - 1]) || (k + 1 < nLength && IsNameUnit(text[k + 1]))) return false;
 
   SOperand left;
   if (!FindLeftOperand(text, k, left) || !CheckNumber(left.text)) return false;
@@ -119,8 +127,8 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
   SOperand right;
   if (!FindRightOperand(text, k, right) || !CheckNumber(right.text)) return false;
   const int e = right.nEnd;
-  // In 1+2*3 the 2 belongs to the '*' first.
-  if (e < nLength && Priority(text[e]) > Priority(op)) return false;
+  // In 1+2*3 the 2 belongs to the '*' first, and in 2^3! to the '!'.
+  if (e < nLength && (Priority(text[e]) > Priority(op) || IsPostfix(text[e]))) return false;
 
   CDecimal a, b, result;
   if (!ReadNumber(left.text, a) || !ReadNumber(right.text, b) || !Operate(op, a, b, result)) {
@@ -129,12 +137,9 @@ bool CEvaluator::ReduceOperator(std::u16string& text, char16_t op) {
     return false;
   }
 
-  char16_t buffer[RESULT_TEXT_MAX + 2];
-  const std::u16string_view written = ResultText(result, text, s, e, buffer);
-  text.replace(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s), written);
   // Resume right after the inserted result, so that every occurrence of op that is
   // ready is reduced from left to right within one pass.
-  m_nSearchStart = s + static_cast<int>(written.size());
+  m_nSearchStart = s + ReplaceByResult(text, s, e, result);
   m_bTextChanged = true;
   if (m_fnTrace) Trace(std::string(1, static_cast<char>(op)) + " reduced", text);
   return true;

@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "evaluator/evaluator.h"
+#include "evaluator/functions.h"
 
-// The units that count as operators or parentheses.
-inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()";
+// The units that count as operators or parentheses: a text without them is a number.
+inline constexpr std::u16string_view OPERATOR_CHARS = u"+-*^/()!%";
 inline constexpr int MAX_SUBSTITUTION_PASSES = 50;
 // The deepest nesting of parentheses an expression may have: a deeper text is
 // "Error", on every way.
@@ -32,9 +33,10 @@ inline bool IsWhiteSpace(char16_t unit) {
 }
 
 // True when the text is rejected (a fault was found), false when it is accepted:
-// it must start with a digit, '.', white space, '(', ')' or '-', end with a digit,
-// '.', white space, '(' or ')', hold no letter, and hold no two neighbouring units
-// of "+-*/^". Used to end the symbol substitution; the grammar is checked later.
+// it must start with a digit, '.', white space, '(', ')', '-' or a name, end with a
+// digit, '.', white space, '(', ')', '!' or '%', hold no letter but in a function's
+// name, and hold no two neighbouring units of "+-*/^". Used to end the symbol
+// substitution; the grammar is checked later.
 bool CheckExpression(std::u16string_view text);
 
 // Why the text (symbols replaced, white space kept) is no expression nested at most
@@ -67,6 +69,8 @@ class CEvaluator {
   bool m_bDirect = true;
   // When set, every evaluation takes the text rules and reports each step here.
   TraceFunction m_fnTrace;
+  // The unit of the angles of sin, cos, tan and of asin, acos, atan.
+  EAngleMode m_eAngleMode = EAngleMode::Degrees;
 
   // The expression with the symbols replaced as an evaluation replaces them, as far as
   // it gets: a name it would not replace is left in place, and m_nameFault tells why.
@@ -87,11 +91,23 @@ class CEvaluator {
   // text is then unchanged but for the parentheses put around a signed number).
   bool ReduceOperator(std::u16string& text, char16_t op);
 
+  // One pass, from left to right, of the steps that bind tightest: each call whose
+  // argument is one number, and each '!' and '%' whose operand is (see
+  // reduce_postfix.cpp). True when one was reduced. An overflow or an argument out of a
+  // function's domain sets m_bOverflow and ends the pass.
+  bool ReducePostfix(std::u16string& text);
+
  private:
   bool NeedsSubstitution(std::span<const SymbolText> symbols) const;
   bool ReplaceSymbols(std::span<const SymbolText> symbols);
   bool RunCycles();
   void Trace(std::string_view step, std::u16string_view text) const;
+  // Replaces [s, e) of text by the result's text, put in parentheses when it is
+  // negative and the hole is not already enclosed; returns the length written.
+  int ReplaceByResult(std::u16string& text, int s, int e, const CDecimal& result);
+  // True for a value; otherwise sets m_bOverflow and traces why: an overflow at what,
+  // or the reason an argument at nAt of text lies outside the domain.
+  bool Computed(EFunctionOutcome outcome, std::string_view what, int nAt, std::u16string_view text);
 
   // An "Error" ends here: with a trace, its reason is the last step.
   void Fail(std::u16string& strResult);

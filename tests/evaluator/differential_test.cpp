@@ -91,15 +91,42 @@ class CExpressionMaker {
     }
   }
 
+  // A function's argument: its special angles and domain edges now and then.
+  void Argument(int nDepth) {
+    static constexpr std::u16string_view EDGES[] = {
+        u"0",     u"1",   u"-1",  u"0.5",           u"-0.5", u"30",   u"45", u"60",
+        u"90",    u"-90", u"180", u"270",           u"360",  u"2.25", u"10", u"1000",
+        u"0.001", u"-30", u"135", u"1.000000000001"};
+    if (Chance(30)) {
+      m_text += EDGES[Below(std::size(EDGES))];
+    } else {
+      Expression(nDepth + 1);
+    }
+  }
+
   void Operand(int nDepth, bool bExponent) {
     Blank();
-    if (nDepth < m_nMaxDepth && Chance(bExponent ? 10 : 25)) {
+    static constexpr std::u16string_view NAMES[] = {
+        u"sqrt", u"cbrt", u"abs", u"round", u"floor", u"ceil", u"ln",   u"log",
+        u"exp",  u"sin",  u"cos", u"tan",   u"asin",  u"acos", u"atan", u"\u221A"};
+    if (nDepth < m_nMaxDepth && Chance(12)) {
+      m_text += NAMES[Below(std::size(NAMES))];
+      m_text += u'(';
+      Argument(nDepth);
+      m_text += u')';
+    } else if (nDepth < m_nMaxDepth && Chance(bExponent ? 10 : 25)) {
       m_text += u'(';
       Expression(nDepth + 1);
       m_text += u')';
+    } else if (Chance(4)) {
+      // A factorial, within the range or just beyond it.
+      m_text += std::u16string(1, static_cast<char16_t>(u'0' + Below(10))) +
+                (Chance(30) ? u"1" : u"") + u"!";
     } else {
       Number(bExponent);
     }
+    if (Chance(5)) m_text += u"!";
+    if (Chance(8)) m_text += u"%";
     Blank();
   }
 
@@ -118,7 +145,7 @@ class CExpressionMaker {
   }
 
   void Mutate() {
-    constexpr std::u16string_view UNITS = u"0123456789.+-*/^() ";
+    constexpr std::u16string_view UNITS = u"0123456789.+-*/^() !%s";
     const std::size_t at = m_text.empty() ? 0 : Below(m_text.size());
     switch (Below(3)) {
       case 0:
@@ -158,6 +185,18 @@ class CDisagreements {
     const std::string direct = EvaluateAsTheWindowDoes(expression);
     const std::string text = EvaluateByTextRules(expression);
     const std::string plain = EvaluatePlain(expression);
+    Compare(expression, expected, direct, text, plain);
+    // Radians, for the expressions that have angles.
+    if (expression.find(u"sin") != std::u16string::npos ||
+        expression.find(u"cos") != std::u16string::npos ||
+        expression.find(u"tan") != std::u16string::npos) {
+      Compare(expression + u" [radians]", ReferenceEvaluate(expression, true),
+              Printable(EvaluateExpression(expression, {}, EAngleMode::Radians)),
+              EvaluateByTextRules(expression, {}, EAngleMode::Radians), "declined");
+    }
+  }
+  void Compare(const std::u16string& expression, const std::string& expected,
+               const std::string& direct, const std::string& text, const std::string& plain) {
     if (direct == expected && text == expected && (plain == expected || plain == "declined"))
       return;
     ++m_nCount;

@@ -29,9 +29,11 @@ inline std::string Printable(std::u16string_view text) {
 
 // The result by the text rules alone.
 inline std::string EvaluateByTextRules(std::u16string_view expression,
-                                       std::span<const SymbolText> symbols = {}) {
+                                       std::span<const SymbolText> symbols = {},
+                                       EAngleMode eAngleMode = EAngleMode::Degrees) {
   CEvaluator evaluator;
   evaluator.m_bDirect = false;
+  evaluator.m_eAngleMode = eAngleMode;
   std::u16string result;
   evaluator.Evaluate(expression, symbols, result);
   return Printable(result);

@@ -41,6 +41,15 @@ TEST(ExplainError, NamesTheFaultAndItsPlace) {
       {u"2(3)", "'(' at 2 follows an operand without an operator", 1},
       {u"(2)3", "a number at 4 follows ')' without an operator", 3},
       {tooDeep, "nested more than 100 deep", 100},
+      {u"sqrt 2", "'sqrt' at 1 needs its argument in parentheses; write 'sqrt(2)'", 0},
+      {u"1+sqrt", "'sqrt' at 3 needs its argument in parentheses; write 'sqrt(...)'", 2},
+      {u"\u221A9", "'\xE2\x88\x9A' at 1 needs its argument in parentheses; write '\xE2\x88\x9A(9)'",
+       0},
+      {u"2sqrt(9)", "'sqrt' at 2 follows an operand without an operator; write '2*sqrt(9)'", 1},
+      {u"(1)cos(0)", "'cos' at 4 follows an operand without an operator", 3},
+      {u"sqrtx(4)", "'sqrtx' at 1 is not a known name", 0},
+      {u"2+!", "'!' at 3 has no operand before it", 2},
+      {u"5%2", "a number at 3 follows '%' without an operator", 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Evaluate(c.expression), "Error") << Printable(c.expression);

@@ -497,3 +497,188 @@ TEST(EvaluateExpression, OneEvaluatorServesManyEvaluations) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls, factorials and percents, in degrees.
+const EvalCase FUNCTIONS[] = {
+    {"CallIsAnOperand", u"2*sqrt(9)^2", "18"},
+    {"SignBeforeCall", u"-sqrt(4)", "-2"},
+    {"CallInCall", u"sqrt(sqrt(16))", "2"},
+    {"RootSignIsSqrt", u"\u221A(2.25)", "1.5"},
+    {"CallOfAnExpression", u"sqrt(3^2+4^2)", "5"},
+    {"NegativeResultIsAGroup", u"2-sin(-30)", "2.5"},
+    {"NegativeResultSquared", u"sin(-30)^2", "0.25"},
+    {"SignBeforeNegativeResult", u"-sin(-30)", "0.5"},
+    {"BlanksInsideACall", u"sqrt ( 16 ) + 1", "5"},
+    {"SineOfThirtyDegrees", u"sin(30)", "0.5"},
+    {"CosineOfNinetyDegrees", u"cos(90)", "0"},
+    {"TangentOfFortyFive", u"tan(45)", "1"},
+    {"ArcSineOfOne", u"asin(1)", "90"},
+    {"LogarithmOfTen", u"ln(10)", "2.302585093"},
+    {"SquareRootOfTwo", u"sqrt(2)", "1.4142135624"},
+    {"RoundHalfAway", u"round(-2.5)", "-3"},
+    {"ArgumentRoundedFirst", u"sqrt(1/3*3)*10^12", "999999999999"},
+    {"FactorialOfSeven", u"7!", "5040"},
+    {"FactorialOfZero", u"0!", "1"},
+    {"LargestFactorial", u"19!", "121645100408832000"},
+    {"FactorialBeyondTheRange", u"20!", "Overflow"},
+    {"FactorialBeforeSign", u"-3!", "-6"},
+    {"FactorialBeforePower", u"2^3!", "64"},
+    {"FactorialThenPower", u"3!^2", "36"},
+    {"FactorialOfFactorial", u"3!!", "720"},
+    {"FactorialOfAGroup", u"(1+2)!", "6"},
+    {"FactorialOfACall", u"sqrt(9)!", "6"},
+    {"FunctionOfFactorial", u"sqrt(4!)", "4.8989794856"},
+};
+INSTANTIATE_TEST_SUITE_P(Functions, EvaluateExpressionCase, ::testing::ValuesIn(FUNCTIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The percent rule: b% alone is b/100, a*b% is a*b/100, a/b% is a/(b/100), and
+// a+b% and a-b% take b percent of the sum a before them at their level.
+const EvalCase PERCENTS[] = {
+    {"Alone", u"10%", "0.1"},
+    {"SignedAlone", u"-10%", "-0.1"},
+    {"Product", u"200*10%", "20"},
+    {"Quotient", u"50/10%", "500"},
+    {"SumPlus", u"50+10%", "55"},
+    {"SumMinus", u"50-10%", "45"},
+    {"Repeated", u"100+10%+10%", "121"},
+    {"ProductBefore", u"2*50+10%", "110"},
+    {"WholeSumBefore", u"1+2*3+10%", "7.7"},
+    {"DifferenceBefore", u"5-2+10%", "3.3"},
+    {"Price", u"19.99*3+7%", "64.1679"},
+    {"NegativeSum", u"-5+10%", "-5.5"},
+    {"NegativePercent", u"100+(-10)%", "90"},
+    {"LevelOfAGroup", u"2*(50+10%)", "110"},
+    {"LevelOfACall", u"sqrt(50+50%)", "8.6602540378"},
+    {"GroupMakesItAlone", u"100+(10%)", "100.1"},
+    {"NotAWholeTerm", u"100+10%*2", "100.2"},
+    {"PowerOfPercent", u"100+10%^2", "100.01"},
+    {"PercentAsExponent", u"4^50%", "2"},
+    {"SumThenMore", u"100+10%-5", "105"},
+    {"PercentFirst", u"5%+3", "3.05"},
+    {"PercentOfPercent", u"100+50%%", "100.5"},
+    {"PercentOfACall", u"100+sqrt(4)%", "102"},
+    {"PercentOfAFactorial", u"100+3!%", "106"},
+    {"FactorialOfAPercent", u"300%!", "6"},
+    {"MoreThanAll", u"100-200%", "-100"},
+    {"RoundedOnce", u"0.000000000001+50%", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Percent, EvaluateExpressionCase, ::testing::ValuesIn(PERCENTS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Out of a function's domain is "Overflow", as a division by zero is; a name without
+// its parentheses is "Error".
+const EvalCase INVALID[] = {
+    {"SqrtOfNegative", u"sqrt(-1)", "Overflow"},
+    {"LnOfZero", u"ln(0)", "Overflow"},
+    {"LogOfNegative", u"log(-10)", "Overflow"},
+    {"AsinBeyondOne", u"asin(2)", "Overflow"},
+    {"AcosBeyondOne", u"acos(-1.000000000001)", "Overflow"},
+    {"TanAtItsPole", u"tan(90)", "Overflow"},
+    {"TanAtAnotherPole", u"tan(-270)", "Overflow"},
+    {"FactorialOfNegative", u"(-3)!", "Overflow"},
+    {"FactorialOfFraction", u"2.5!", "Overflow"},
+    {"ExpBeyondTheRange", u"exp(42)", "Overflow"},
+    {"InvalidInsideMore", u"1+2*sqrt(1-2)", "Overflow"},
+    {"NameWithoutParentheses", u"sqrt 2", "Error"},
+    {"NameJoinsItsNumber", u"sqrt2", "Error"},
+    {"RootSignWithoutParentheses", u"\u221A9", "Error"},
+    {"NameAlone", u"sqrt", "Error"},
+    {"NumberBeforeACall", u"2sqrt(9)", "Error"},
+    {"UnknownName", u"sqr(9)", "Error"},
+    {"NameInCapitals", u"SQRT(9)", "Error"},
+    {"EmptyCall", u"sqrt()", "Error"},
+    {"PostfixAlone", u"!", "Error"},
+    {"PostfixAfterOperator", u"2+%", "Error"},
+    {"NumberAfterPostfix", u"5!2", "Error"},
+};
+INSTANTIATE_TEST_SUITE_P(Invalid, EvaluateExpressionCase, ::testing::ValuesIn(INVALID),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EvaluateExpression, TakesTheAngleModeItIsGiven) {
+  const struct {
+    std::u16string_view expression;
+    const char* degrees;
+    const char* radians;
+  } cases[] = {
+      {u"sin(30)", "0.5", "-0.9880316241"},      {u"cos(0)", "1", "1"},
+      {u"atan(1)", "45", "0.7853981634"},        {u"acos(-1)", "180", "3.1415926536"},
+      {u"tan(90)", "Overflow", "-1.9952004122"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Evaluate(c.expression), c.degrees) << Printable(c.expression);
+    EXPECT_EQ(Printable(EvaluateExpression(c.expression, {}, EAngleMode::Radians)), c.radians)
+        << Printable(c.expression);
+    EXPECT_EQ(EvaluateByTextRules(c.expression, {}, EAngleMode::Radians), c.radians)
+        << Printable(c.expression);
+  }
+}
+
+TEST(EvaluateExpression, SymbolsNamedLikeFunctionsWin) {
+  const SymbolText sqrt[] = {{u"sqrt", u"5"}};
+  EXPECT_EQ(Evaluate(u"sqrt+1", sqrt), "6");
+  EXPECT_EQ(Evaluate(u"sqrt(4)", sqrt), "Error");
+  const SymbolText root[] = {{u"\u221A", u"3"}};
+  EXPECT_EQ(Evaluate(u"2*\u221A", root), "6");
+  // A symbol's value may call a function, and a call may take a symbol.
+  const SymbolText values[] = {{u"r", u"sqrt(h)"}, {u"h", u"16"}};
+  EXPECT_EQ(Evaluate(u"r+1", values), "5");
+  EXPECT_EQ(Evaluate(u"cos(h*0)", values), "1");
+  // Letters that only begin like a function's name are a name of their own.
+  const SymbolText sinh[] = {{u"sinh", u"2"}};
+  EXPECT_EQ(Evaluate(u"sinh*sin(30)", sinh), "1");
+}
+
+TEST(EvaluateExpression, PlainTextTakesCallsTheFastWayUnlessASymbolCouldMatch) {
+  std::string result;
+  EXPECT_TRUE(EvaluatePlainExpression("2*sqrt(9)+50%", result));
+  EXPECT_EQ(result, "9");
+  result.clear();
+  EXPECT_TRUE(EvaluatePlainExpression("sin(30)", result, EAngleMode::Radians));
+  EXPECT_EQ(result, "-0.9880316241");
+  const SymbolText function[] = {{u"sqrt", u"1"}};
+  const SymbolText partly[] = {{u"2*sqrt", u"1"}};
+  const SymbolText letters[] = {{u"x", u"1"}};
+  const SymbolText longer[] = {{u"sqrtx", u"1"}};
+  EXPECT_TRUE(NamesMatchPlainText(function));
+  EXPECT_TRUE(NamesMatchPlainText(partly));
+  EXPECT_FALSE(NamesMatchPlainText(letters));
+  EXPECT_FALSE(NamesMatchPlainText(longer));
+}
+
+// Each call, '!' and '%' is a step of its own, and a domain error ends with its
+// reason and place.
+TEST(TraceExpression, ShowsEachCallFactorialAndPercent) {
+  const struct {
+    std::u16string_view expression;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {u"50+10%", {"expression: 50+10%", "% of 50 read: 55.000000000000"}},
+      {u"2*50+10%",
+       {"expression: 2*50+10%", "* reduced: 100.000000000000+10%",
+        "% of 100 read: 110.000000000000"}},
+      {u"200*10%",
+       {"expression: 200*10%", "% read: 200*0.100000000000", "* reduced: 20.000000000000"}},
+      {u"2*sqrt(9)^2",
+       {"expression: 2*sqrt(9)^2", "sqrt reduced: 2*3.000000000000^2",
+        "^ reduced: 2*9.000000000000", "* reduced: 18.000000000000"}},
+      {u"\u221A(4)", {"expression: \\u8730(4)", "sqrt reduced: 2.000000000000"}},
+      {u"-3!", {"expression: -3!", "! reduced: -6.000000000000"}},
+      {u"1+2*sqrt(1-2)",
+       {"expression: 1+2*sqrt(1-2)", "- reduced: 1+2*sqrt(-1.000000000000)",
+        "why: sqrt of a negative number at 5: 1+2*sqrt(-1.000000000000)"}},
+      {u"(-3)!", {"expression: (-3)!", "why: factorial of a negative number at 5: (-3)!"}},
+      {u"20!", {"expression: 20!", "overflow at !: 20!"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> steps;
+    TraceExpression(c.expression, {}, [&](std::string_view step, std::u16string_view text) {
+      steps.push_back(std::string(step) + ": " + Printable(text));
+    });
+    EXPECT_EQ(steps, c.steps) << Printable(c.expression);
+  }
+}
+
+}  // namespace

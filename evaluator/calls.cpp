@@ -1,0 +1,19 @@
+// Which function a name calls.
+#include "evaluator/calls.h"
+
+bool FindCallName(std::u16string_view name, EFunction& function) {
+  // The one place where the root sign reads as sqrt, typed, pasted or from a file.
+  if (name.size() == 1 && name[0] == ROOT_SIGN) {
+    function = EFunction::Sqrt;
+    return true;
+  }
+  return FindFunction(name, function);
+}
+
+bool FindCallName(std::string_view name, EFunction& function) {
+  // No function's name is longer.
+  char16_t units[8];
+  if (name.size() > std::size(units)) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) units[i] = static_cast<unsigned char>(name[i]);
+  return FindFunction(std::u16string_view(units, name.size()), function);
+}
