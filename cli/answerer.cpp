@@ -31,10 +31,11 @@ std::string_view LineText(std::string_view line) {
   return line;
 }
 
-CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace)
+CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode)
     : m_symbols(WithAns(symbols, {})),
       m_nUserSymbols(symbols.size()),
       m_bTrace(bTrace),
+      m_eAngleMode(eAngleMode),
       m_bPlain(!bTrace && !NamesMatchPlainText(symbols)),
       m_bAnsInValues(ValuesHoldAns(symbols)) {}
 
@@ -43,7 +44,7 @@ void CAnswerer::SetPrevious(std::u16string_view result) { m_strAns = AnsHeld(res
 void CAnswerer::Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
   // Most lines are plain arithmetic, answered without conversions.
   const std::size_t nAnswer = m_strOut.size();
-  if (m_bPlain && EvaluatePlainExpression(utf8, m_strOut)) {
+  if (m_bPlain && EvaluatePlainExpression(utf8, m_strOut, m_eAngleMode)) {
     m_strResult.assign(m_strOut.begin() + static_cast<std::ptrdiff_t>(nAnswer), m_strOut.end());
   } else {
     m_strExpression.clear();
@@ -102,12 +103,14 @@ void CAnswerer::Evaluate() {
     symbols = symbols.first(m_nUserSymbols);
   }
   if (!m_bTrace) {
-    EvaluateExpression(m_strExpression, symbols, m_strResult);
+    EvaluateExpression(m_strExpression, symbols, m_strResult, m_eAngleMode);
     return;
   }
-  m_strResult = TraceExpression(m_strExpression, symbols,
-                                [this](std::string_view step, std::u16string_view text) {
-                                  AppendTraceLine(step, text, m_strMessages);
-                                  m_strMessages += '\n';
-                                });
+  m_strResult = TraceExpression(
+      m_strExpression, symbols,
+      [this](std::string_view step, std::u16string_view text) {
+        AppendTraceLine(step, text, m_strMessages);
+        m_strMessages += '\n';
+      },
+      m_eAngleMode);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/output.h"
+#include "evaluator/angle_mode.h"
 #include "evaluator/symbol_text.h"
 
 // Whole lines of input, each ending with a LF, and what answering them gave.
@@ -26,7 +27,7 @@ struct SChunk {
 // One answerer serves one thread at a time.
 class CAnswerer {
  public:
-  CAnswerer(std::span<const SymbolText> symbols, bool bTrace);
+  CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode);
 
   // Takes result as the value of "ans" for the expressions after; after "Error" or
   // "Overflow", or before any result, "ans" has no value, and its reason says why.
@@ -53,6 +54,7 @@ class CAnswerer {
   std::vector<SymbolText> m_symbols;
   std::size_t m_nUserSymbols;
   bool m_bTrace;
+  EAngleMode m_eAngleMode;
   // Whether plain lines may take the fast way: no trace, no symbol could apply to them.
   bool m_bPlain;
   bool m_bAnsInValues;

@@ -27,10 +27,18 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/standard_input.h"
+#include "files/settings_file.h"
 #include "symbols/symbol_table.h"
 #include "unicode/utf8.h"
 
 namespace {
+
+// The window's angle mode, from its settings file; degrees when none is saved or the
+// file cannot be read.
+EAngleMode SavedAngleMode() {
+  const auto value = ReadSetting(SettingsFilePath(), "calculator", "angle");
+  return value == "radians" ? EAngleMode::Radians : EAngleMode::Degrees;
+}
 
 // The symbols that a load did not take whole are named at most this many at a time.
 constexpr std::size_t MAX_LOST_NAMED = 10;
@@ -86,8 +94,9 @@ std::vector<SymbolText> EngineSymbols(const COptions& options) {
 
 // Answers each EXPR argument. True when some was not valid UTF-8.
 bool AnswerArguments(std::span<const std::string_view> expressions,
-                     std::span<const SymbolText> symbols, bool bTrace, COutput& output) {
-  CAnswerer answerer(symbols, bTrace);
+                     std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
+                     COutput& output) {
+  CAnswerer answerer(symbols, bTrace, eAngleMode);
   answerer.SetChained(true);
   for (std::size_t nArg = 0; nArg < expressions.size() && output.Error() == 0; ++nArg) {
     answerer.Answer(expressions[nArg], "expression", nArg + 1);
@@ -106,13 +115,14 @@ int main(int argc, char** argv) {
     bool bSymbolsNotWhole = false;
     if (const auto status = LoadStartSymbols(options, bSymbolsNotWhole)) return *status;
     const std::vector<SymbolText> symbols = EngineSymbols(options);
+    const EAngleMode eAngleMode = options.eAngleMode ? *options.eAngleMode : SavedAngleMode();
 
     COutput output;
     int nReadError = 0;
     const bool bBadInput =
         options.expressions.empty()
-            ? AnswerStandardInput(symbols, options.bTrace, output, nReadError)
-            : AnswerArguments(options.expressions, symbols, options.bTrace, output);
+            ? AnswerStandardInput(symbols, options.bTrace, eAngleMode, output, nReadError)
+            : AnswerArguments(options.expressions, symbols, options.bTrace, eAngleMode, output);
     return ExitStatus(bBadInput || bSymbolsNotWhole, nReadError, output);
   } catch (const std::bad_alloc&) {
     // What the line took is free again; the message takes no memory of its own.

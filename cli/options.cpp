@@ -19,14 +19,21 @@ constexpr std::string_view USAGE =
     "                       every rewrite and rule, one line each, named by what\n"
     "                       happened (\"* reduced\", \"parentheses opened\", ...);\n"
     "                       for Error the last line says why, and where\n"
+    "  --degrees, --radians the unit of angles for sin, cos, tan and asin, acos,\n"
+    "                       atan; without either, the window's saved mode (the\n"
+    "                       key angle in [calculator] of ~/.config/tallo/tallo.ini,\n"
+    "                       or under $XDG_CONFIG_HOME), and degrees when none is saved\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "  --                   end of options; an EXPR may then start with '-'\n"
     "\n"
     "Expressions hold decimal numbers, + - * / ^, parentheses and names: pi is pi\n"
     "to 12 decimals unless a symbol is named pi. A number may not touch a name: 2pi\n"
-    "is Error, write 2*pi. Each result is the number with at most 10 decimals,\n"
-    "\"Error\" or \"Overflow\".\n"
+    "is Error, write 2*pi. The functions sqrt cbrt abs round floor ceil ln log exp\n"
+    "sin cos tan asin acos atan take their argument in parentheses: sqrt(2). n! is\n"
+    "the factorial; b% is b/100, but 50+10% is 55 (a percent of the sum before it).\n"
+    "Each result is the number with at most 10 decimals, \"Error\" or \"Overflow\"\n"
+    "(also for an argument outside a function's domain, such as sqrt(-1)).\n"
     "The name ans stands for the result of the expression before (the previous line\n"
     "or EXPR of the same run); a negative one goes in as a group, (-5). Before the\n"
     "first result, or after Error or Overflow, ans gives Error. A symbol named ans\n"
@@ -75,6 +82,10 @@ std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) 
     }
     if (arg == "--trace") {
       options.bTrace = true;
+      continue;
+    }
+    if (arg == "--degrees" || arg == "--radians") {
+      options.eAngleMode = arg == "--degrees" ? EAngleMode::Degrees : EAngleMode::Radians;
       continue;
     }
     if (optionValue("--define", value)) {

@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "evaluator/angle_mode.h"
+
 // What the command line asks for.
 struct COptions {
   std::vector<std::pair<std::u16string, std::u16string>> defines;
   std::filesystem::path symbolsPath;
   bool bSymbolsGiven = false;
   bool bTrace = false;
+  // --degrees or --radians; else the window's saved mode.
+  std::optional<EAngleMode> eAngleMode;
   // The EXPR arguments; none means standard input.
   std::vector<std::string_view> expressions;
 };

@@ -144,9 +144,9 @@ class CChunkedAnswers {
 
 }  // namespace
 
-bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, COutput& output,
-                         int& nReadError) {
-  CAnswerer answerer(symbols, bTrace);
+bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
+                         COutput& output, int& nReadError) {
+  CAnswerer answerer(symbols, bTrace, eAngleMode);
   CInput input;
   const bool bBadInput = bTrace || ::isatty(STDIN_FILENO) == 1
                              ? AnswerLineByLine(input, answerer, output)

@@ -35,12 +35,20 @@ std::filesystem::path AbsoluteFromEnvironment(const char* pszName) {
 }  // namespace
 
 std::filesystem::path UserTalloDirectory(UserDirectory kind) {
-  const bool bData = kind == UserDirectory::Data;
-  std::filesystem::path base = AbsoluteFromEnvironment(bData ? "XDG_DATA_HOME" : "XDG_STATE_HOME");
+  const char* pszVariable = "XDG_DATA_HOME";
+  std::filesystem::path fallback = std::filesystem::path(".local") / "share";
+  if (kind == UserDirectory::State) {
+    pszVariable = "XDG_STATE_HOME";
+    fallback = std::filesystem::path(".local") / "state";
+  } else if (kind == UserDirectory::Config) {
+    pszVariable = "XDG_CONFIG_HOME";
+    fallback = ".config";
+  }
+  std::filesystem::path base = AbsoluteFromEnvironment(pszVariable);
   if (base.empty()) {
     const std::filesystem::path home = AbsoluteFromEnvironment("HOME");
     if (home.empty()) return {};
-    base = home / ".local" / (bData ? "share" : "state");
+    base = home / fallback;
   }
   return base / "tallo";
 }

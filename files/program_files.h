@@ -44,9 +44,9 @@ std::filesystem::path BesideProgram(const std::filesystem::path& programDir,
                                     std::string_view strName);
 
 // Tallo's own directory among the user's base directories of that kind (XDG):
-// $XDG_DATA_HOME/tallo, else $HOME/.local/share/tallo, and the same for STATE and state;
-// empty when neither variable names an absolute directory.
-enum class UserDirectory { Data, State };
+// $XDG_DATA_HOME/tallo, else $HOME/.local/share/tallo, and the same for STATE and state
+// and for CONFIG and .config; empty when neither variable names an absolute directory.
+enum class UserDirectory { Data, State, Config };
 std::filesystem::path UserTalloDirectory(UserDirectory kind);
 
 // The files of a program in programDir, with the user's data directory taken from the

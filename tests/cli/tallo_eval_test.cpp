@@ -658,3 +658,69 @@ TEST_F(TalloEvalSymbols, AGuessedCodingIsToldOnceAndAnswersStayRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TalloEval, FunctionsPercentAndFactorialWithTheirSteps) {
+  const CRun run = RunEval({"--", "sqrt(2)", "ln(10)", "7!", "19.99*3+7%", "sqrt 2", "sqrt(-1)"});
+  EXPECT_EQ(run.strOut, "1.4142135624\n2.302585093\n5040\n64.1679\nError\nOverflow\n");
+  EXPECT_EQ(run.nStatus, 0);
+  const CRun trace = RunEval({"--trace", "--", "50+10%", "sqrt(-1)"});
+  EXPECT_EQ(trace.strErr,
+            "expression: 50+10%\n"
+            "% of 50 read: 55.000000000000\n"
+            "expression: sqrt(-1)\n"
+            "why: sqrt of a negative number at 1: sqrt(-1)\n");
+}
+
+// The angle mode: an option, else the window's saved one, else degrees; a settings
+// file that cannot be read as one gives degrees and no failure.
+TEST(TalloEval, TakesTheAngleModeFromItsOptionOrTheWindowsSettings) {
+  const std::filesystem::path config = std::filesystem::path(::testing::TempDir()) / "eval-config";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config / "tallo");
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config.string()};
+  const auto answer = [&](const std::vector<std::string>& options) {
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"--", "sin(30)", "asin(1)"});
+    const CRun run = RunEval(args, "", env);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    return run.strOut;
+  };
+  const std::string degrees = "0.5\n90\n", radians = "-0.9880316241\n1.5707963268\n";
+  EXPECT_EQ(answer({}), degrees);
+  EXPECT_EQ(answer({"--radians"}), radians);
+  const std::filesystem::path ini = config / "tallo" / "tallo.ini";
+  const struct {
+    const char* content;
+    const std::string& expected;
+  } files[] = {
+      {"[window]\nangle=radians\n[calculator]\nangle=radians\n", radians},
+      {"[calculator]\r\n  angle = radians \r\n", radians},
+      {"[calculator]\nangle=degrees\n", degrees},
+      {"[window]\nangle=radians\n", degrees},
+      {"[calculator]\nangle=gradians\n", degrees},
+      {"\xff\xfe\x00garbage[calculator\nangle", degrees},
+  };
+  for (const auto& file : files) {
+    WriteBytes(ini, file.content);
+    EXPECT_EQ(answer({}), file.expected) << file.content;
+  }
+  WriteBytes(ini, "[calculator]\nangle=radians\n");
+  EXPECT_EQ(answer({"--degrees"}), degrees);
+  // Without XDG_CONFIG_HOME, the file is in ~/.config.
+  const CRun home = RunEval({"--", "sin(30)"}, "", {"XDG_CONFIG_HOME=", "HOME=" + config.string()});
+  EXPECT_EQ(home.strOut, "0.5\n");
+  std::filesystem::create_directories(config / ".config" / "tallo");
+  WriteBytes(config / ".config" / "tallo" / "tallo.ini", "[calculator]\nangle=radians\n");
+  EXPECT_EQ(RunEval({"--", "sin(30)"}, "", {"XDG_CONFIG_HOME=", "HOME=" + config.string()}).strOut,
+            "-0.9880316241\n");
+  // Unreadable: a directory in the file's place.
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  EXPECT_EQ(answer({}), degrees);
+  std::filesystem::remove_all(config);
+}
+
+}  // namespace
