@@ -130,22 +130,22 @@ class CExpressionReader {
   bool Operand(Value& value) {
     if (m_p == m_end) return false;
     if (*m_p == '(') return Group(value);
-    if (IsNameUnit(*m_p)) {
-      // A name without its '(' stops reading at the name.
-      const Unit* const nameEnd = ScanName(m_p, m_end);
-      EFunction function;
-      if (nameEnd == m_end || *nameEnd != '(' ||
-          !FindCallName(std::basic_string_view<Unit>(m_p, nameEnd), function))
-        return false;
-      m_p = nameEnd;
-      if (!Group(value)) return false;
-      m_semantics.Call(function, value);
+    TNumberSpan<Unit> span;
+    if (ScanNumber(m_p, m_end, span)) {
+      m_semantics.Number(m_p, span, value);
+      m_p = span.last;
       return true;
     }
-    TNumberSpan<Unit> span;
-    if (!ScanNumber(m_p, m_end, span)) return false;
-    m_semantics.Number(m_p, span, value);
-    m_p = span.last;
+    // A name without its '(' stops reading at the name.
+    if (!IsNameUnit(*m_p)) return false;
+    const Unit* const nameEnd = ScanName(m_p, m_end);
+    EFunction function;
+    if (nameEnd == m_end || *nameEnd != '(' ||
+        !FindCallName(std::basic_string_view<Unit>(m_p, nameEnd), function))
+      return false;
+    m_p = nameEnd;
+    if (!Group(value)) return false;
+    m_semantics.Call(function, value);
     return true;
   }
 
