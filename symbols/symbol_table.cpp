@@ -24,8 +24,16 @@ std::filesystem::path s_unreadPath;
 std::filesystem::path s_lossyPath;
 // The file that the table was last read from or saved to.
 std::filesystem::path s_heldPath;
-// The names of the records that the last load dropped beyond MAX_SYMBOLS.
-std::vector<std::u16string> s_droppedNames;
+// A record's three texts as the file holds them, for a record the table could not take
+// whole: a save writes them back as they were, so that what a load cut short or dropped is
+// neither lost nor turned into a usable symbol by the next change.
+struct SWholeRecord {
+  std::u16string strName, strValue, strDescription;
+};
+// The records cut short; SymbolRecord::nWhole counts from 1 into it.
+std::vector<SWholeRecord> s_cutRecords;
+// The records that the last load dropped beyond MAX_SYMBOLS, in the file's order.
+std::vector<SWholeRecord> s_droppedRecords;
 
 class CSymbolsRefusalCategory : public std::error_category {
  public:
@@ -124,13 +132,24 @@ std::vector<unsigned char> BuildFileBytes() {
   }
   std::vector<unsigned char> bytes(std::begin(UTF16LE_MARK), std::end(UTF16LE_MARK));
   bytes.reserve(2 * nUnits);
-  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
-    const SymbolRecord& record = g_aSymbols[i];
-    for (const auto* szField : {&record.szName, &record.szValue, &record.szDescription}) {
-      AppendUtf16Le(FieldText(*szField), bytes);
+  const auto append = [&bytes](std::u16string_view name, std::u16string_view value,
+                               std::u16string_view description) {
+    for (const std::u16string_view text : {name, value, description}) {
+      AppendUtf16Le(text, bytes);
       AppendUtf16Le(CRLF, bytes);
     }
+  };
+  for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
+    const SymbolRecord& record = g_aSymbols[i];
+    if (record.nWhole != 0) {
+      const SWholeRecord& whole = s_cutRecords[record.nWhole - 1];
+      append(whole.strName, whole.strValue, whole.strDescription);
+    } else {
+      append(FieldText(record.szName), FieldText(record.szValue), FieldText(record.szDescription));
+    }
   }
+  for (const SWholeRecord& whole : s_droppedRecords)
+    append(whole.strName, whole.strValue, whole.strDescription);
   return bytes;
 }
 
@@ -156,14 +175,14 @@ std::string_view WhyUnusable(ESymbolLoss eLoss) {
 
 std::vector<SymbolText> SymbolTexts() {
   std::vector<SymbolText> texts;
-  texts.reserve(g_nSymbols + s_droppedNames.size());
+  texts.reserve(g_nSymbols + s_droppedRecords.size());
   for (std::uint32_t i = 0; i < g_nSymbols; ++i) {
     const SymbolRecord& record = g_aSymbols[i];
     texts.push_back(
         {FieldText(record.szName), FieldText(record.szValue), WhyUnusable(record.eLoss)});
   }
-  for (const std::u16string& name : s_droppedNames)
-    texts.push_back({name, {}, WhyUnusable(ESymbolLoss::Dropped)});
+  for (const SWholeRecord& whole : s_droppedRecords)
+    texts.push_back({whole.strName, {}, WhyUnusable(ESymbolLoss::Dropped)});
   return texts;
 }
 
@@ -183,7 +202,8 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
   s_unreadPath.clear();
   s_lossyPath.clear();
   s_heldPath.clear();
-  s_droppedNames.clear();
+  s_cutRecords.clear();
+  s_droppedRecords.clear();
   std::vector<unsigned char> bytes;
   if (const std::error_code error = ReadFileBytes(path, LOAD_MAX_BYTES, bytes)) {
     // The table is empty, not the file: saving the table over it would lose its records.
@@ -204,29 +224,36 @@ std::error_code LoadSymbols(const std::filesystem::path& path, SymbolsLoss* pLos
     line.Cut();
     // Beyond the table only the names are kept, so that using one gives "Error" and
     // not another meaning of the name (the engine's own pi, say).
+    // A missing value or description line leaves the buffer as it was; cutting
+    // it again drops what followed its last remaining CR.
+    SWholeRecord whole;
+    whole.strName = line.Text();
+    line.Read(reader);
+    line.Cut();
+    whole.strValue = line.Text();
+    line.Read(reader);
+    line.Cut();
+    whole.strDescription = line.Text();
     if (g_nSymbols == MAX_SYMBOLS) {
       loss.bMoreRecords = true;
-      s_droppedNames.emplace_back(line.Text());
-      loss.lost.push_back({s_droppedNames.back(), ESymbolLoss::Dropped});
-      line.Read(reader);
-      line.Read(reader);
+      loss.lost.push_back({whole.strName, ESymbolLoss::Dropped});
+      s_droppedRecords.push_back(std::move(whole));
       continue;
     }
     SymbolRecord& record = g_aSymbols[g_nSymbols];
-    record.eLoss = FitsSymbolField(line.Text()) ? ESymbolLoss::None : ESymbolLoss::NameCut;
-    std::u16string strName(line.Text());
-    CopyField(record.szName, line.Text(), &loss);
-    // A missing value or description line leaves the buffer as it was; cutting
-    // it again drops what followed its last remaining CR.
-    line.Read(reader);
-    line.Cut();
-    if (record.eLoss == ESymbolLoss::None && !FitsSymbolField(line.Text()))
-      record.eLoss = ESymbolLoss::ValueCut;
-    if (record.eLoss != ESymbolLoss::None) loss.lost.push_back({std::move(strName), record.eLoss});
-    CopyField(record.szValue, line.Text(), &loss);
-    line.Read(reader);
-    line.Cut();
-    CopyField(record.szDescription, line.Text(), &loss);
+    record.eLoss = !FitsSymbolField(whole.strName)    ? ESymbolLoss::NameCut
+                   : !FitsSymbolField(whole.strValue) ? ESymbolLoss::ValueCut
+                                                      : ESymbolLoss::None;
+    CopyField(record.szName, whole.strName, &loss);
+    CopyField(record.szValue, whole.strValue, &loss);
+    CopyField(record.szDescription, whole.strDescription, &loss);
+    if (record.eLoss != ESymbolLoss::None) loss.lost.push_back({whole.strName, record.eLoss});
+    // A description cut short leaves the symbol usable, but a save still writes it whole.
+    record.nWhole = 0;
+    if (record.eLoss != ESymbolLoss::None || !FitsSymbolField(whole.strDescription)) {
+      s_cutRecords.push_back(std::move(whole));
+      record.nWhole = static_cast<std::uint32_t>(s_cutRecords.size());
+    }
     ++g_nSymbols;
   } while (line.Read(reader));
   if (loss.Any()) s_lossyPath = path;
@@ -240,7 +267,8 @@ std::error_code LoadUserSymbols(const TalloFiles& files, SymbolsLoss* pLoss) {
     s_unreadPath.clear();
     s_lossyPath.clear();
     s_heldPath.clear();
-    s_droppedNames.clear();
+    s_cutRecords.clear();
+    s_droppedRecords.clear();
     if (pLoss != nullptr) *pLoss = {};
     return {};
   }
@@ -252,7 +280,7 @@ std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pL
   const std::vector<SymbolRecord> kept(g_aSymbols, g_aSymbols + g_nSymbols);
   const std::filesystem::path keptUnread = s_unreadPath, keptLossy = s_lossyPath,
                               keptHeld = s_heldPath;
-  std::vector<std::u16string> keptDropped = s_droppedNames;
+  std::vector<SWholeRecord> keptCut = s_cutRecords, keptDropped = s_droppedRecords;
   const std::error_code error = LoadSymbols(path, pLoss);
   if (!error || (IsMissingFile(error) && keptHeld == path)) return {};
   std::copy(kept.begin(), kept.end(), g_aSymbols);
@@ -260,7 +288,8 @@ std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pL
   s_unreadPath = keptUnread;
   s_lossyPath = keptLossy;
   s_heldPath = keptHeld;
-  s_droppedNames = std::move(keptDropped);
+  s_cutRecords = std::move(keptCut);
+  s_droppedRecords = std::move(keptDropped);
   return IsMissingFile(error) ? std::error_code() : error;
 }
 
@@ -302,6 +331,7 @@ bool FillRecord(SymbolRecord& record, std::u16string_view name, std::u16string_v
   CopyField(record.szValue, value);
   CopyField(record.szDescription, description);
   record.eLoss = ESymbolLoss::None;
+  record.nWhole = 0;
   return true;
 }
 

@@ -34,6 +34,9 @@ struct SymbolRecord {
   char16_t szDescription[SYMBOL_FIELD_LEN];
   // Set by the load for a record cut short; a record set or appended holds whole texts.
   ESymbolLoss eLoss = ESymbolLoss::None;
+  // From 1, the record's whole texts kept by the load for a save, when a field was cut; 0
+  // for a record that holds its texts whole.
+  std::uint32_t nWhole = 0;
 };
 
 extern SymbolRecord g_aSymbols[MAX_SYMBOLS];
@@ -109,7 +112,8 @@ std::error_code ReloadSymbols(const std::filesystem::path& path, SymbolsLoss* pL
 // file stays whole until the new one is complete; missing directories on the way are
 // created. The reason when anything fails. A file that the last LoadSymbols found but
 // could not read is left as it is (NotRead), and so is one that is not a regular file or
-// is read-only (ReplaceFile).
+// is read-only (ReplaceFile). Records the last load cut short or dropped are written as the
+// file held them, the dropped ones after the table's.
 std::error_code SaveSymbols(const std::filesystem::path& path);
 
 // True when text equals the record's name exactly (case and blanks count).

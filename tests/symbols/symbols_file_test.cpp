@@ -323,4 +323,23 @@ TEST_F(SymbolsFileTest, SymbolsNotTakenWholeReachTheEngineAsUnusable) {
   EXPECT_TRUE(why().empty());
 }
 
+// A change saves the records a load cut short or dropped as the file held them, so that
+// they stay unusable, and whole, at the next start instead of turning into their cut texts.
+TEST_F(SymbolsFileTest, AChangeKeepsWhatTheTableCouldNotTakeWhole) {
+  const std::u16string strLong(SYMBOL_FIELD_LEN + 5, u'n');
+  std::u16string strRest =
+      strLong + u"\r\n1\r\n\r\nv\r\n" + strLong + u"\r\n\r\nd\r\n1\r\n" + strLong + u"\r\n";
+  for (std::uint32_t i = 4; i < MAX_SYMBOLS; ++i) strRest += u"s\r\n1\r\n\r\n";
+  strRest += u"pi\r\n3\r\nthree\r\nt\r\n2\r\n\r\n";
+  WriteBytes(m_path, Marked(u"g\r\n9.81\r\n\r\n" + strRest));
+  SymbolsLoss before;
+  ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &before)));
+  ASSERT_TRUE(SetSymbol(0, u"g", u"10", u""));
+  ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+  EXPECT_EQ(ReadBytes(m_path), Marked(u"g\r\n10\r\n\r\n" + strRest));
+  SymbolsLoss after;
+  ASSERT_TRUE(Succeeds(LoadSymbols(m_path, &after)));
+  EXPECT_EQ(after.lost, before.lost);
+}
+
 }  // namespace

@@ -40,7 +40,9 @@ inline std::vector<Symbol> TableSymbols() {
 }
 
 inline void SetTable(const std::vector<Symbol>& symbols) {
-  g_nSymbols = 0;
+  // A load of no file empties the table and forgets what an earlier load cut short or
+  // dropped, which a save would otherwise write after the records set here.
+  LoadSymbols("/nonexistent/symbols.txt");
   for (const Symbol& symbol : symbols)
     ASSERT_TRUE(AppendSymbol(symbol.strName, symbol.strValue, symbol.strDescription));
 }
