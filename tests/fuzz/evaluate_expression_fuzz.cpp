@@ -31,6 +31,14 @@ bool IsResultNumber(std::u16string_view text) {
   return true;
 }
 
+// Whether the text without its white space holds the letters of pi.
+bool NamesPi(std::u16string_view text) {
+  std::u16string bare;
+  for (const char16_t unit : text)
+    if (!IsWhiteSpace(unit)) bare += unit;
+  return bare.find(u"pi") != std::u16string::npos;
+}
+
 }  // namespace
 
 // The input is UTF-16LE units; the unit FFFF separates the expression from up to
@@ -64,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::u16string(plain.begin(), plain.end()) != result)
       std::abort();
   }
-  if (symbols.empty()) {
+  // The reference knows the functions but not the name pi, which the engine's tables check.
+  if (symbols.empty() && !NamesPi(parts[0])) {
     const std::string expected = ReferenceEvaluate(parts[0]);
     if (std::u16string(expected.begin(), expected.end()) != result) std::abort();
   }
