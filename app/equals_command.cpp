@@ -16,13 +16,14 @@ void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   UpdateData(true);
   if (m_strExpression.isEmpty()) return;
   const std::u16string strResult =
-      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns));
+      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns), m_eAngleMode);
   m_strResult = QString::fromStdU16String(strResult);
   UpdateData(false);
   m_pHistory->Add(m_strExpression, m_strResult);
-  ShowWhyError(strResult == RESULT_ERROR);
+  ShowWhy(strResult);
   m_strStepsExpression = m_strExpression;
   m_strStepsAns = m_strAns;
+  m_eStepsAngleMode = m_eAngleMode;
   m_strAns = AnsHeld(strResult);
   // An open Steps window follows; a closed one is traced only when opened.
   if (m_pStepsDlg != nullptr && m_pStepsDlg->isVisible()) ShowSteps();

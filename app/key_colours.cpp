@@ -6,6 +6,8 @@ namespace {
 
 constexpr QRgb HIGHLIGHT = qRgb(255, 255, 155);
 constexpr QRgb BACKGROUND = qRgb(11, 22, 77);
+// The angle mode's line stands on the background, in a pale text.
+constexpr QRgb ANGLE_TEXT = qRgb(230, 230, 255);
 constexpr int HIGHLIGHT_BRUSH = KEY_COUNT;
 constexpr int BACKGROUND_BRUSH = KEY_COUNT + 1;
 
@@ -20,7 +22,8 @@ const QBrush& CKeypadDlg::Brush(int nIndex, QRgb colour) {
 const QBrush& CKeypadDlg::OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor) {
   const QBrush& baseBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
   if (nCtlColor != CTLCOLOR_BTN) {
-    return pWnd == this ? Brush(BACKGROUND_BRUSH, BACKGROUND) : baseBrush;
+    const bool bOnBackground = pWnd == this || pWnd == m_staticAngle.GetWidget();
+    return bOnBackground ? Brush(BACKGROUND_BRUSH, BACKGROUND) : baseBrush;
   }
   for (int i = 0; i < KEY_COUNT; ++i) {
     const KeypadKey& key = KEYPAD[i];
@@ -32,6 +35,13 @@ const QBrush& CKeypadDlg::OnCtlColor(QPainter* pDC, QWidget* pWnd, int nCtlColor
     return Brush(i, key.colour);
   }
   return baseBrush;
+}
+
+void CKeypadDlg::ColourAngleLine() {
+  QWidget* pLine = m_staticAngle.GetWidget();
+  QPalette palette = pLine->palette();
+  palette.setColor(QPalette::WindowText, QColor(ANGLE_TEXT));
+  pLine->setPalette(palette);
 }
 
 void CKeypadDlg::OnTimer(unsigned nIdEvent) {

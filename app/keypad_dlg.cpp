@@ -6,6 +6,7 @@
 
 #include "app/history.h"
 #include "app/qt_bridge.h"
+#include "app/user_settings.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -28,6 +29,8 @@ constexpr Accelerator ACCELERATORS[] = {
     {Qt::Key_S, Qt::ControlModifier, IDC_KEY_SAVE, 0},
     {Qt::Key_O, Qt::ControlModifier, IDC_KEY_LOAD, 0},
     {Qt::Key_D, Qt::ControlModifier, IDC_KEY_SYMBOL, 0},
+    {Qt::Key_F, Qt::ControlModifier, IDC_KEY_PANEL, 0},
+    {Qt::Key_R, Qt::ControlModifier, IDC_KEY_ANGLE, 0},
 };
 
 // What a load did not take exactly, and what the first save does about it.
@@ -68,6 +71,7 @@ CKeypadDlg::~CKeypadDlg() = default;
 void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   pDX->BindControl(IDC_RESULT, m_staticResult);
+  pDX->BindControl(IDC_ANGLE_MODE, m_staticAngle);
   for (const KeypadKey& key : KEYPAD) {
     pDX->BindControl(key.nId, KeyButton(key));
   }
@@ -112,13 +116,25 @@ bool CKeypadDlg::OnInitDialog() {
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
   m_sizeDesigned = size();
-  setMinimumSize(m_sizeDesigned);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  m_eAngleMode = SavedAngleMode();
+  ColourAngleLine();
+  ShowAngleMode();
+  // The window was made with the panel; hiding it narrows the window.
+  m_bPanelShown = true;
+  ShowPanel(SavedPanelShown());
   KeepPlacement();
   return true;
 }
 
 std::span<const MessageMapEntry> CKeypadDlg::GetMessageMap() const { return MESSAGE_MAP; }
+
+CButton& CKeypadDlg::KeyButton(int nId) {
+  for (const KeypadKey& key : KEYPAD) {
+    if (key.nId == nId) return KeyButton(key);
+  }
+  qFatal("no key of the keypad has the id %d", nId);
+}
 
 void CKeypadDlg::OnKey(int nId) {
   for (const KeypadKey& key : KEYPAD) {

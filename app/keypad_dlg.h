@@ -10,7 +10,11 @@
 // colour, gets the highlight and starts the flash timer, whose tick clears the flags so
 // that the keys return to their own colours. The result line is only ever written: it is the
 // program's answer, never the user's text, and assistive technology reads it as its name.
-// A resize scales the whole layout, keys, fields and font, with the window.
+// A resize scales the whole layout, keys, fields and font, with the window. The function
+// panel's keys type calls, "!" and "%" like the others; the panel is shown or hidden with
+// its key in the bottom row, the window growing or shrinking by its width, and the angle
+// mode, which "=" and Steps hand to the engine, is shown under the result line at all
+// times. Both are the user's settings (user_settings.h), kept as they change.
 #pragma once
 
 #include <array>
@@ -26,12 +30,13 @@
 #include <QString>
 
 #include "app/keypad_key.h"
+#include "evaluator/angle_mode.h"
 #include "evaluator/symbol_text.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
-inline constexpr int KEY_COUNT = 27;
-inline constexpr int FLAG_COUNT = 26;
+inline constexpr int KEY_COUNT = 48;
+inline constexpr int FLAG_COUNT = 47;
 inline constexpr unsigned IDT_FLASH = 1;
 inline constexpr unsigned IDT_FOCUS = 2;
 inline constexpr int FLASH_MS = 60;
@@ -58,6 +63,8 @@ class CKeypadDlg : public CDialog {
   static const std::array<KeypadKey, KEY_COUNT> KEYPAD;
   // The wrapper of a row of KEYPAD.
   CButton& KeyButton(const KeypadKey& key) { return m_aKeys[&key - KEYPAD.data()]; }
+  // The wrapper of the key with the id nId, which must be one.
+  CButton& KeyButton(int nId);
 
   std::array<std::uint8_t, FLAG_COUNT> m_abPressed{};
   QString m_strHelpPath;
@@ -68,6 +75,10 @@ class CKeypadDlg : public CDialog {
   CEdit m_editExpression;
   QString m_strExpression;
   QString m_strResult;
+  // The angle mode's line under the result.
+  CStatic m_staticAngle;
+  EAngleMode m_eAngleMode = EAngleMode::Degrees;
+  bool m_bPanelShown = false;
   QIcon m_hIcon;
   // What "ans" stands for (evaluator/ans.h, AnsHeld): the last number shown, or "Error"
   // or "Overflow" when that was the last result; empty before any.
@@ -100,7 +111,7 @@ class CKeypadDlg : public CDialog {
   // The result line (result_line.cpp).
   void OnCopyResult();
   bool CopiesTheResult(const Message& msg);
-  void ShowWhyError(bool bError);
+  void ShowWhy(std::u16string_view strResult);
   // The Steps window (steps_commands.cpp).
   void OnShowSteps();
   bool OpensSteps(const Message& msg);
@@ -111,6 +122,14 @@ class CKeypadDlg : public CDialog {
   void OnButtonSave(const KeypadKey& key);
   void OnButtonLoad(const KeypadKey& key);
   void OnButtonHelp(const KeypadKey& key);
+  // The function panel and the angle mode (panel_commands.cpp).
+  void OnButtonPanel(const KeypadKey& key);
+  void OnButtonAngle(const KeypadKey& key);
+  void ShowPanel(bool bShown);
+  void ShowAngleMode();
+  // The size the layout was designed at, with the panel or without it.
+  QSize DesignedSize() const;
+  void LayOut();
   // The history (history_commands.cpp).
   void StartHistory();
   bool HistoryKeys(const Message& msg);
@@ -119,8 +138,10 @@ class CKeypadDlg : public CDialog {
   // The window's size and place across runs (window_placement.cpp).
   void KeepPlacement();
   void SavePlacement();
+  void KeepOnScreen();
   // The key colours (key_colours.cpp).
   const QBrush& Brush(int nIndex, QRgb colour);
+  void ColourAngleLine();
 
   // Created at first use: one per key colour, then the highlight and the background.
   std::array<QBrush, KEY_COUNT + 2> m_aBrushes;
@@ -128,7 +149,9 @@ class CKeypadDlg : public CDialog {
   QFont m_fontDesigned;
   QSize m_sizeBaseUnits;
   QSize m_sizeDesigned;
-  // The expression of the last "=" and the "ans" it was computed with, for Steps.
+  // The expression of the last "=" and the "ans" and angle mode it was computed with, for
+  // Steps.
   QString m_strStepsExpression;
   std::u16string m_strStepsAns;
+  EAngleMode m_eStepsAngleMode = EAngleMode::Degrees;
 };

@@ -57,19 +57,33 @@ void FitResult(QWidget* pLine, const QFont& font) {
 
 }  // namespace
 
-// Across and down scale apart, so that the keypad fills the window; the font follows the
-// smaller of the two, so that captions fit their keys.
 void CKeypadDlg::resizeEvent(QResizeEvent* pEvent) {
   CDialog::resizeEvent(pEvent);
+  LayOut();
+}
+
+// The layout holds the panel; without it the window is PANEL_CX units narrower.
+QSize CKeypadDlg::DesignedSize() const {
+  if (m_bPanelShown) return m_sizeDesigned;
+  const int nPanel = DialogUnitsToPixels(m_sizeBaseUnits, 0, 0, PANEL_CX, 0).width();
+  return {m_sizeDesigned.width() - nPanel, m_sizeDesigned.height()};
+}
+
+// Across and down scale apart, so that the keypad fills the window; the font follows the
+// smaller of the two, so that captions fit their keys.
+void CKeypadDlg::LayOut() {
   if (m_sizeDesigned.isEmpty()) return;
-  const double dAcross = static_cast<double>(width()) / m_sizeDesigned.width();
-  const double dDown = static_cast<double>(height()) / m_sizeDesigned.height();
+  const QSize sizeDesigned = DesignedSize();
+  const double dAcross = static_cast<double>(width()) / sizeDesigned.width();
+  const double dDown = static_cast<double>(height()) / sizeDesigned.height();
   const QFont fontScaled = Scaled(m_fontDesigned, std::min(dAcross, dDown));
   if (font() != fontScaled) setFont(fontScaled);
   // Edges are scaled rather than sizes, so that neighbours keep their gaps.
   for (const ControlTemplate& control : g_templateKeypad.aControls) {
-    const QRect rect =
-        DialogUnitsToPixels(m_sizeBaseUnits, control.x, control.y, control.cx, control.cy);
+    const bool bOverPanel =
+        m_bPanelShown && (control.nId == IDC_EXPRESSION || control.nId == IDC_RESULT);
+    const QRect rect = DialogUnitsToPixels(m_sizeBaseUnits, control.x, control.y,
+                                           control.cx + (bOverPanel ? PANEL_CX : 0), control.cy);
     const int nLeft = qRound(rect.left() * dAcross);
     const int nTop = qRound(rect.top() * dDown);
     const int nRight = qRound((rect.left() + rect.width()) * dAcross);

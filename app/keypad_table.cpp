@@ -36,6 +36,30 @@ const std::array<KeypadKey, KEY_COUNT> CKeypadDlg::KEYPAD{{
     {IDC_KEY_SAVE, u"Save", 23, qRgb(126, 108, 168), &D::OnButtonSave, nullptr, "save"},
     {IDC_KEY_LOAD, u"Load", 24, qRgb(134, 116, 168), &D::OnButtonLoad, nullptr, "load"},
     {IDC_KEY_SYMBOL, u"Symbol", 25, qRgb(149, 131, 168), &D::OnButtonSymbol, nullptr, "symbols"},
+    {IDC_KEY_PANEL, u"f(x)", 26, qRgb(157, 139, 168), &D::OnButtonPanel, nullptr, "show functions"},
+    // The function panel: calls in teal, the keys after an operand in green, the angle mode
+    // in rose.
+    {IDC_KEY_SIN, u"sin", 27, qRgb(120, 200, 190), &D::OnButtonType, u"sin(", "sine"},
+    {IDC_KEY_COS, u"cos", 28, qRgb(125, 200, 190), &D::OnButtonType, u"cos(", "cosine"},
+    {IDC_KEY_TAN, u"tan", 29, qRgb(130, 200, 190), &D::OnButtonType, u"tan(", "tangent"},
+    {IDC_KEY_ASIN, u"asin", 30, qRgb(135, 200, 190), &D::OnButtonType, u"asin(", "arc sine"},
+    {IDC_KEY_ACOS, u"acos", 31, qRgb(140, 200, 190), &D::OnButtonType, u"acos(", "arc cosine"},
+    {IDC_KEY_ATAN, u"atan", 32, qRgb(145, 200, 190), &D::OnButtonType, u"atan(", "arc tangent"},
+    {IDC_KEY_SQRT, u"\u221A", 33, qRgb(150, 200, 190), &D::OnButtonType, u"sqrt(", "square root"},
+    {IDC_KEY_CBRT, u"\u221B", 34, qRgb(155, 200, 190), &D::OnButtonType, u"cbrt(", "cube root"},
+    {IDC_KEY_LN, u"ln", 35, qRgb(160, 200, 190), &D::OnButtonType, u"ln(", "natural logarithm"},
+    {IDC_KEY_LOG, u"log", 36, qRgb(165, 200, 190), &D::OnButtonType, u"log(", "logarithm base 10"},
+    {IDC_KEY_EXP, u"exp", 37, qRgb(170, 200, 190), &D::OnButtonType, u"exp(", "exponential"},
+    {IDC_KEY_ABS, u"abs", 38, qRgb(175, 200, 190), &D::OnButtonType, u"abs(", "absolute value"},
+    {IDC_KEY_ROUND, u"round", 39, qRgb(180, 200, 190), &D::OnButtonType, u"round(", "round"},
+    {IDC_KEY_FLOOR, u"floor", 40, qRgb(185, 200, 190), &D::OnButtonType, u"floor(", "floor"},
+    {IDC_KEY_CEIL, u"ceil", 41, qRgb(190, 200, 190), &D::OnButtonType, u"ceil(", "ceiling"},
+    {IDC_KEY_X_SQUARED, u"x\u00B2", 42, qRgb(150, 205, 120), &D::OnButtonType, u"^2", "x squared"},
+    // A power rather than "1/": it follows its operand, as x squared does.
+    {IDC_KEY_RECIPROCAL, u"1/x", 43, qRgb(160, 205, 120), &D::OnButtonType, u"^(-1)", "reciprocal"},
+    {IDC_KEY_FACTORIAL, u"n!", 44, qRgb(170, 205, 120), &D::OnButtonType, u"!", "factorial"},
+    {IDC_KEY_PERCENT, u"%", 45, qRgb(180, 205, 120), &D::OnButtonType, u"%", "percent"},
+    {IDC_KEY_ANGLE, u"Deg", 46, qRgb(230, 160, 185), &D::OnButtonAngle, nullptr, "angle mode"},
     {IDC_KEY_HELP, u"?", NO_FLAG, qRgb(245, 198, 111), &D::OnButtonHelp, nullptr, "help"},
 }};
 

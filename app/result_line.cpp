@@ -23,18 +23,20 @@ bool CKeypadDlg::CopiesTheResult(const Message& msg) {
   return true;
 }
 
-// For "Error", the reason as the result line's tooltip and accessible description, and
-// the caret at its place in the field; nothing for any other result.
-void CKeypadDlg::ShowWhyError(bool bError) {
-  QString strWhy;
-  if (bError) {
-    const SErrorReason reason = ExplainError(View(m_strExpression), EngineSymbols(m_strAns));
-    strWhy = QString::fromStdString(reason.strReason);
-    if (reason.bInExpression) {
-      const int nPlace = static_cast<int>(reason.nPosition);
-      m_editExpression.SetSel(nPlace, nPlace);
-    }
+// For "Error", and for an "Overflow" of an argument outside a function's domain, the
+// reason as the result line's tooltip and accessible description, and the caret at its
+// place in the field; nothing for any other result.
+void CKeypadDlg::ShowWhy(std::u16string_view strResult) {
+  SErrorReason reason;
+  if (strResult == RESULT_ERROR)
+    reason = ExplainError(View(m_strExpression), EngineSymbols(m_strAns));
+  else if (strResult == RESULT_OVERFLOW)
+    reason = ExplainInvalid(View(m_strExpression), EngineSymbols(m_strAns), m_eAngleMode);
+  const QString strWhy = QString::fromStdString(reason.strReason);
+  if (!strWhy.isEmpty() && reason.bInExpression) {
+    const int nPlace = static_cast<int>(reason.nPosition);
+    m_editExpression.SetSel(nPlace, nPlace);
   }
   m_staticResult.SetToolTip(strWhy);
-  m_staticResult.SetAccessibleDescription(bError ? strWhy : QStringLiteral("result"));
+  m_staticResult.SetAccessibleDescription(strWhy.isEmpty() ? QStringLiteral("result") : strWhy);
 }

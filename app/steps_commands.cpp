@@ -11,7 +11,8 @@ void CKeypadDlg::ShowSteps() {
     m_pStepsDlg->SetLines({});
     return;
   }
-  m_pStepsDlg->SetLines(TraceLines(View(m_strStepsExpression), EngineSymbols(m_strStepsAns)));
+  m_pStepsDlg->SetLines(
+      TraceLines(View(m_strStepsExpression), EngineSymbols(m_strStepsAns), m_eStepsAngleMode));
 }
 
 void CKeypadDlg::OnShowSteps() {

@@ -100,13 +100,17 @@ void CStepsDlg::FitToLines() {
   resize(sizeWanted.expandedTo(minimumSizeHint()));
 }
 
-QStringList TraceLines(std::u16string_view expression, std::span<const SymbolText> symbols) {
+QStringList TraceLines(std::u16string_view expression, std::span<const SymbolText> symbols,
+                       EAngleMode eAngleMode) {
   QStringList aLines;
   std::string strLine;
-  TraceExpression(expression, symbols, [&](std::string_view step, std::u16string_view text) {
-    strLine.clear();
-    AppendTraceLine(step, text, strLine);
-    aLines << QString::fromStdString(strLine);
-  });
+  TraceExpression(
+      expression, symbols,
+      [&](std::string_view step, std::u16string_view text) {
+        strLine.clear();
+        AppendTraceLine(step, text, strLine);
+        aLines << QString::fromStdString(strLine);
+      },
+      eAngleMode);
   return aLines;
 }

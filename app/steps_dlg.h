@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "evaluator/angle_mode.h"
 #include "evaluator/symbol_text.h"
 
 class QListWidget;
@@ -42,4 +43,5 @@ class CStepsDlg : public QDialog {
 
 // The steps of the evaluation of expression with symbols, one line each, as tallo-eval
 // --trace writes them.
-QStringList TraceLines(std::u16string_view expression, std::span<const SymbolText> symbols);
+QStringList TraceLines(std::u16string_view expression, std::span<const SymbolText> symbols,
+                       EAngleMode eAngleMode);

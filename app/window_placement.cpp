@@ -1,24 +1,18 @@
 // The window's size and place, kept across runs in the user's settings (QSettings, INI:
 // $XDG_CONFIG_HOME/tallo/tallo.ini), and brought back whole onto a screen that got smaller.
 #include <algorithm>
-#include <memory>
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 #include "app/keypad_dlg.h"
+#include "app/user_settings.h"
 
 namespace {
 
 const QString KEY_POSITION = QStringLiteral("window/position");
 const QString KEY_SIZE = QStringLiteral("window/size");
 const QString KEY_MAXIMIZED = QStringLiteral("window/maximized");
-
-std::unique_ptr<QSettings> UserSettings() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QStringLiteral("tallo"), QStringLiteral("tallo"));
-}
 
 // The start of a span nLength long, moved no further than needed to lie within nFirst to
 // nLast; the span's start when it is longer.
@@ -48,6 +42,19 @@ void CKeypadDlg::KeepPlacement() {
     if (pSettings->value(KEY_MAXIMIZED).toBool()) setWindowState(Qt::WindowMaximized);
   }
   connect(this, &QDialog::finished, this, [this] { SavePlacement(); });
+}
+
+// After the window grew: moved no further than needed to lie whole on its screen.
+void CKeypadDlg::KeepOnScreen() {
+  const QScreen* pScreen = screen();
+  if (!pScreen || isMaximized() || isFullScreen()) return;
+  const QRect rectFree = pScreen->availableGeometry();
+  const QRect rectFrame = frameGeometry();
+  const int nLeft =
+      WithinSpan(rectFrame.left(), rectFrame.width(), rectFree.left(), rectFree.right());
+  const int nTop =
+      WithinSpan(rectFrame.top(), rectFrame.height(), rectFree.top(), rectFree.bottom());
+  if (nLeft != rectFrame.left() || nTop != rectFrame.top()) move(nLeft, nTop);
 }
 
 // A maximised window keeps the size and place it had before.

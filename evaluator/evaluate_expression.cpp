@@ -14,6 +14,7 @@
 #include "evaluator/letter.h"
 #include "evaluator/operation.h"
 #include "evaluator/rewriting.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -492,5 +493,24 @@ SErrorReason ExplainError(std::u16string_view expression, std::span<const Symbol
                             ? DescribeNameFault(text, evaluator.m_nameFault)
                             : DescribeError(text);
   reason.bInExpression = text == expression;
+  return reason;
+}
+
+SErrorReason ExplainInvalid(std::u16string_view expression, std::span<const SymbolText> symbols,
+                            EAngleMode eAngleMode) {
+  CEvaluator evaluator;
+  evaluator.m_bDirect = false;
+  evaluator.m_eAngleMode = eAngleMode;
+  std::u16string strResult;
+  evaluator.Evaluate(expression, symbols, strResult);
+  SErrorReason reason = evaluator.m_invalid;
+  if (reason.strReason.empty()) return reason;
+  // Told at its place in the working text: the place is in the expression only when the
+  // two are alike.
+  reason.bInExpression = evaluator.m_strInvalidText == expression;
+  if (!reason.bInExpression) {
+    reason.strReason += " of ";
+    AppendUtf8FromUtf16(evaluator.m_strInvalidText, reason.strReason);
+  }
   return reason;
 }

@@ -66,6 +66,11 @@ struct SErrorReason {
   bool bInExpression = true;
 };
 SErrorReason ExplainError(std::u16string_view expression, std::span<const SymbolText> symbols);
+// Why an expression is "Overflow" for an argument outside a function's domain
+// ("sqrt of a negative number at 1"), and where; an empty reason for any other result. A
+// place in the working text, when that is not the expression, is told with that text.
+SErrorReason ExplainInvalid(std::u16string_view expression, std::span<const SymbolText> symbols,
+                            EAngleMode eAngleMode = EAngleMode::Degrees);
 
 // Called with what happened and the working text after it.
 using TraceFunction = std::function<void(std::string_view step, std::u16string_view text)>;

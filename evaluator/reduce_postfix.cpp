@@ -81,11 +81,13 @@ bool CEvaluator::Computed(EFunctionOutcome outcome, std::string_view what, int n
                           std::u16string_view text) {
   if (outcome == EFunctionOutcome::Value) return true;
   m_bOverflow = true;
-  if (m_fnTrace) {
-    if (IsInvalid(outcome))
-      Trace("why: " + std::string(InvalidReason(outcome)) + " at " + std::to_string(nAt + 1), text);
-    else
-      Trace("overflow at " + std::string(what), text);
+  if (IsInvalid(outcome)) {
+    m_invalid = {std::string(InvalidReason(outcome)) + " at " + std::to_string(nAt + 1),
+                 static_cast<std::size_t>(nAt)};
+    m_strInvalidText = text;
+    Trace("why: " + m_invalid.strReason, text);
+  } else {
+    Trace("overflow at " + std::string(what), text);
   }
   return false;
 }

@@ -77,6 +77,10 @@ class CEvaluator {
   std::u16string Substituted(std::u16string_view expression, std::span<const SymbolText> symbols);
   // Set when the last substitution stopped at a name it would not replace.
   SNameFault m_nameFault;
+  // Set by the text rules when an argument lies outside its function's domain: the
+  // reason and its place in m_strInvalidText, the working text then.
+  SErrorReason m_invalid;
+  std::u16string m_strInvalidText;
 
   // Writes into strResult the number, "Error" or "Overflow" for the expression.
   void Evaluate(std::u16string_view expression, std::span<const SymbolText> symbols,

@@ -72,6 +72,8 @@ void CWnd::SetAccessibleDescription(const QString& strDescription) {
 
 void CWnd::SetToolTip(const QString& strTip) { Widget().setToolTip(PlainToolTip(strTip)); }
 
+void CWnd::ShowWindow(int nCmdShow) { Widget().setVisible(nCmdShow != SW_HIDE); }
+
 bool CButton::Accepts(const QWidget* pWidget) const {
   return dynamic_cast<const CButtonWidget*>(pWidget);
 }

@@ -2,8 +2,8 @@
 //
 // Offers:
 //   - CWnd: the control's window, its text (edits of both kinds, static texts, buttons),
-//     focus, its accessible name and description, a tooltip; Accepts says which controls a wrapper
-//     can be bound to
+//     focus, its accessible name and description, a tooltip, shown or hidden; Accepts says
+//     which controls a wrapper can be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
 //   - CStatic: a static text (its text can be selected and copied; Copy); commands added to
 //     its context menu
@@ -32,6 +32,8 @@ class QWidget;
 class CListViewWidget;
 
 inline constexpr unsigned LVIS_SELECTED = 0x0002;
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
 inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
@@ -52,6 +54,8 @@ class CWnd {
   void SetAccessibleName(const QString& strName);
   void SetAccessibleDescription(const QString& strDescription);
   void SetToolTip(const QString& strTip);
+  // SW_SHOW or SW_HIDE; a hidden control takes no input and no focus.
+  void ShowWindow(int nCmdShow);
 
  protected:
   QWidget& Widget() const;

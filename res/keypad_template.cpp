@@ -1,6 +1,8 @@
-// Template 102 as data: the expression field, the result line, a keypad of four rows of
-// six keys on a pitch of 20 x 17 units, and a bottom row of Save, Load and Symbol. The field
-// and the result line end where the keypad does.
+// Template 102 as data: the expression field, the result line, the angle mode under it, a
+// keypad of four rows of six keys on a pitch of 20 x 17 units, and a bottom row of Save,
+// Load, Symbol and the key of the function panel. The panel, four rows of five keys on the
+// same rows, a little wider for the longer names, stands to the right. The field and the result
+// line end where the keypad does.
 #include "res/keypad_template.h"
 
 #include <array>
@@ -11,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t KEY = 0x50010000;  // child, visible, tab stop, plain push button
 
-constexpr std::array<ControlTemplate, 29> CONTROLS{{
+constexpr std::array<ControlTemplate, 51> CONTROLS{{
     {IDC_EXPRESSION, ControlKind::Edit, u"", 0x50010004, 10, 7, 119, 30},
     {IDC_KEY_SAVE, ControlKind::Button, u"Save", KEY, 9, 135, 29, 14},
     {IDC_RESULT, ControlKind::Static, u"", 0x50020000 | SS_ENDELLIPSIS, 10, 37, 119, 13},
@@ -41,9 +43,31 @@ constexpr std::array<ControlTemplate, 29> CONTROLS{{
     {IDC_KEY_OPEN, ControlKind::Button, u"(", KEY, 90, 61, 19, 16},
     {IDC_KEY_CLOSE, ControlKind::Button, u")", KEY, 110, 61, 19, 16},
     {IDC_KEY_EQUALS, ControlKind::Button, u"=", KEY, 90, 112, 19, 16},
+    {IDC_KEY_PANEL, ControlKind::Button, u"f(x)", KEY, 101, 135, 28, 14},
+    {IDC_ANGLE_MODE, ControlKind::Static, u"DEG", 0x50000000 | SS_LEFT, 10, 51, 40, 9},
+    {IDC_KEY_SIN, ControlKind::Button, u"sin", KEY, 135, 61, 23, 16},
+    {IDC_KEY_COS, ControlKind::Button, u"cos", KEY, 159, 61, 23, 16},
+    {IDC_KEY_TAN, ControlKind::Button, u"tan", KEY, 183, 61, 23, 16},
+    {IDC_KEY_SQRT, ControlKind::Button, u"\u221A", KEY, 207, 61, 23, 16},
+    {IDC_KEY_CBRT, ControlKind::Button, u"\u221B", KEY, 231, 61, 23, 16},
+    {IDC_KEY_ASIN, ControlKind::Button, u"asin", KEY, 135, 78, 23, 16},
+    {IDC_KEY_ACOS, ControlKind::Button, u"acos", KEY, 159, 78, 23, 16},
+    {IDC_KEY_ATAN, ControlKind::Button, u"atan", KEY, 183, 78, 23, 16},
+    {IDC_KEY_X_SQUARED, ControlKind::Button, u"x\u00B2", KEY, 207, 78, 23, 16},
+    {IDC_KEY_RECIPROCAL, ControlKind::Button, u"1/x", KEY, 231, 78, 23, 16},
+    {IDC_KEY_LN, ControlKind::Button, u"ln", KEY, 135, 95, 23, 16},
+    {IDC_KEY_LOG, ControlKind::Button, u"log", KEY, 159, 95, 23, 16},
+    {IDC_KEY_EXP, ControlKind::Button, u"exp", KEY, 183, 95, 23, 16},
+    {IDC_KEY_FACTORIAL, ControlKind::Button, u"n!", KEY, 207, 95, 23, 16},
+    {IDC_KEY_PERCENT, ControlKind::Button, u"%", KEY, 231, 95, 23, 16},
+    {IDC_KEY_ABS, ControlKind::Button, u"abs", KEY, 135, 112, 23, 16},
+    {IDC_KEY_ROUND, ControlKind::Button, u"round", KEY, 159, 112, 23, 16},
+    {IDC_KEY_FLOOR, ControlKind::Button, u"floor", KEY, 183, 112, 23, 16},
+    {IDC_KEY_CEIL, ControlKind::Button, u"ceil", KEY, 207, 112, 23, 16},
+    {IDC_KEY_ANGLE, ControlKind::Button, u"Deg", KEY, 231, 112, 23, 16},
 }};
 
 }  // namespace
 
-const DialogTemplate g_templateKeypad{IDD_KEYPAD_DIALOG, u"Tallo", 0x90C800C0, 0x80040000, 139, 158,
+const DialogTemplate g_templateKeypad{IDD_KEYPAD_DIALOG, u"Tallo", 0x90C800C0, 0x80040000, 264, 158,
                                       u"System",         8,        CONTROLS};

@@ -39,6 +39,32 @@ inline constexpr int IDC_KEY_DEL = 1034;
 inline constexpr int IDC_KEY_OPEN = 1035;
 inline constexpr int IDC_KEY_CLOSE = 1036;
 inline constexpr int IDC_KEY_EQUALS = 1037;
+// The function panel's keys, IDC_KEY_FIRST_PANEL to IDC_KEY_LAST_PANEL, the key that shows
+// or hides it, and the angle mode's line.
+inline constexpr int IDC_KEY_SIN = 1050;
+inline constexpr int IDC_KEY_COS = 1051;
+inline constexpr int IDC_KEY_TAN = 1052;
+inline constexpr int IDC_KEY_SQRT = 1053;
+inline constexpr int IDC_KEY_CBRT = 1054;
+inline constexpr int IDC_KEY_ASIN = 1055;
+inline constexpr int IDC_KEY_ACOS = 1056;
+inline constexpr int IDC_KEY_ATAN = 1057;
+inline constexpr int IDC_KEY_X_SQUARED = 1058;
+inline constexpr int IDC_KEY_RECIPROCAL = 1059;
+inline constexpr int IDC_KEY_LN = 1060;
+inline constexpr int IDC_KEY_LOG = 1061;
+inline constexpr int IDC_KEY_EXP = 1062;
+inline constexpr int IDC_KEY_FACTORIAL = 1063;
+inline constexpr int IDC_KEY_PERCENT = 1064;
+inline constexpr int IDC_KEY_ABS = 1065;
+inline constexpr int IDC_KEY_ROUND = 1066;
+inline constexpr int IDC_KEY_FLOOR = 1067;
+inline constexpr int IDC_KEY_CEIL = 1068;
+inline constexpr int IDC_KEY_ANGLE = 1069;
+inline constexpr int IDC_KEY_FIRST_PANEL = IDC_KEY_SIN;
+inline constexpr int IDC_KEY_LAST_PANEL = IDC_KEY_ANGLE;
+inline constexpr int IDC_KEY_PANEL = 1070;
+inline constexpr int IDC_ANGLE_MODE = 1071;
 
 // The Symbols dialog.
 inline constexpr int IDC_LIST_SYMBOLS = 1034;

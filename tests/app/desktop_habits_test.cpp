@@ -56,12 +56,30 @@ TEST_F(KeypadTest, TabWalksTheWindowRowByRow) {
                                   IDC_KEY_7,      IDC_KEY_8,      IDC_KEY_9,      IDC_KEY_MULTIPLY,
                                   IDC_KEY_DEL,    IDC_KEY_CLEAR,  IDC_KEY_0,      IDC_KEY_POINT,
                                   IDC_KEY_PI,     IDC_KEY_DIVIDE, IDC_KEY_EQUALS, IDC_KEY_HELP,
-                                  IDC_KEY_SAVE,   IDC_KEY_LOAD,   IDC_KEY_SYMBOL,  //
+                                  IDC_KEY_SAVE,   IDC_KEY_LOAD,   IDC_KEY_SYMBOL, IDC_KEY_PANEL,  //
                                   IDC_EXPRESSION};
   Field()->setFocus();
   EXPECT_EQ(WalkTab(m_dlg, aRows), aRows);
   const std::vector<int> aBack(aRows.rbegin(), aRows.rend());
   EXPECT_EQ(WalkTab(m_dlg, aBack, true), aBack);
+}
+
+// The panel's keys come in the rows they stand in, after the keypad's.
+TEST_F(KeypadTest, TabWalksThePanelInTheKeypadsRows) {
+  Tap(IDC_KEY_PANEL);
+  const std::vector<int> aRows = {
+      IDC_EXPRESSION, IDC_KEY_1,         IDC_KEY_2,          IDC_KEY_3,       IDC_KEY_PLUS,
+      IDC_KEY_OPEN,   IDC_KEY_CLOSE,     IDC_KEY_SIN,        IDC_KEY_COS,     IDC_KEY_TAN,
+      IDC_KEY_SQRT,   IDC_KEY_CBRT,      IDC_KEY_4,          IDC_KEY_5,       IDC_KEY_6,
+      IDC_KEY_MINUS,  IDC_KEY_SQUARE,    IDC_KEY_POWER,      IDC_KEY_ASIN,    IDC_KEY_ACOS,
+      IDC_KEY_ATAN,   IDC_KEY_X_SQUARED, IDC_KEY_RECIPROCAL, IDC_KEY_7,       IDC_KEY_8,
+      IDC_KEY_9,      IDC_KEY_MULTIPLY,  IDC_KEY_DEL,        IDC_KEY_CLEAR,   IDC_KEY_LN,
+      IDC_KEY_LOG,    IDC_KEY_EXP,       IDC_KEY_FACTORIAL,  IDC_KEY_PERCENT, IDC_KEY_0,
+      IDC_KEY_POINT,  IDC_KEY_PI,        IDC_KEY_DIVIDE,     IDC_KEY_EQUALS,  IDC_KEY_HELP,
+      IDC_KEY_ABS,    IDC_KEY_ROUND,     IDC_KEY_FLOOR,      IDC_KEY_CEIL,    IDC_KEY_ANGLE,
+      IDC_KEY_SAVE,   IDC_KEY_LOAD,      IDC_KEY_SYMBOL,     IDC_KEY_PANEL,   IDC_EXPRESSION};
+  Field()->setFocus();
+  EXPECT_EQ(WalkTab(m_dlg, aRows), aRows);
 }
 
 TEST_F(KeypadTest, TabWalksTheSymbolsDialogRowByRow) {
@@ -90,7 +108,7 @@ class ScreenFitTest : public KeypadTest {
   }
   static void ExpectControlsInside(CDialog& dlg, const DialogTemplate& layout) {
     for (const ControlTemplate& control : layout.aControls) {
-      if (control.nId == IDC_STATIC) continue;
+      if (control.nId == IDC_STATIC || dlg.GetDlgItem(control.nId)->isHidden()) continue;
       EXPECT_TRUE(dlg.rect().contains(dlg.GetDlgItem(control.nId)->geometry())) << control.nId;
     }
   }
@@ -99,6 +117,11 @@ class ScreenFitTest : public KeypadTest {
 TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
   ExpectFits(m_dlg);
   ExpectControlsInside(m_dlg, g_templateKeypad);
+  for (int i = 0; i < 2; ++i) {
+    Tap(IDC_KEY_PANEL);
+    ExpectFits(m_dlg);
+    ExpectControlsInside(m_dlg, g_templateKeypad);
+  }
 
   std::u16string strHelp;
   for (int i = 0; i < 80; ++i) strHelp += u"line " + std::u16string(1, u'a' + i % 26) + u"\r\n";

@@ -66,6 +66,14 @@ const KeyGroup KEY_GROUPS[] = {
      [](QColor c) { return c.blue() == 111 && c.red() > c.green() && c.green() > c.blue(); }},
     {"DialogKeysAreViolet", IDC_KEY_SYMBOL, 25,
      [](QColor c) { return c.blue() == 168 && c.red() < c.blue() && c.green() < c.red(); }},
+    {"PanelKeyIsViolet", IDC_KEY_PANEL, 26,
+     [](QColor c) { return c.blue() == 168 && c.red() < c.blue() && c.green() < c.red(); }},
+    {"CallsAreTeal", IDC_KEY_LN, 35,
+     [](QColor c) { return c.green() == 200 && c.blue() == 190 && c.red() < c.blue(); }},
+    {"KeysAfterAnOperandAreGreen", IDC_KEY_PERCENT, 45,
+     [](QColor c) { return c.green() == 205 && c.blue() == 120 && c.red() < c.green(); }},
+    {"AngleModeIsRose", IDC_KEY_ANGLE, 46,
+     [](QColor c) { return c.red() == 230 && c.green() < c.blue(); }},
 };
 
 class KeyGroupTest : public KeyColoursTest, public ::testing::WithParamInterface<KeyGroup> {};
@@ -75,6 +83,8 @@ class KeyGroupTest : public KeyColoursTest, public ::testing::WithParamInterface
 TEST_P(KeyGroupTest, KeyShowsItsGroupsColourAndFlashesWhenTapped) {
   const KeyGroup& group = GetParam();
   QPushButton* pKey = Key(group.nId);
+  if (pKey->isHidden()) Tap(IDC_KEY_PANEL);
+  WaitForTheFlashToEnd();
   const QColor own = Answer(pKey, CTLCOLOR_BTN);
   EXPECT_TRUE(group.pfnOfTheGroup(own)) << own.name().toStdString();
   EXPECT_EQ(Shown(pKey, 4), own);
@@ -139,8 +149,8 @@ TEST_F(KeyColoursTest, BrushesAreMadeOnceAndReused) {
   m_dlg.m_abPressed[1] = 1;
   aKept.push_back(m_dlg.OnCtlColor(nullptr, Key(IDC_KEY_1), CTLCOLOR_BTN));
   aKept.push_back(m_dlg.OnCtlColor(nullptr, &m_dlg, CTLCOLOR_DLG));
-  ASSERT_EQ(aKept.size(), 29u);
-  EXPECT_EQ(aKept[27].color(), HIGHLIGHT);
+  ASSERT_EQ(aKept.size(), CKeypadDlg::KEYPAD.size() + 2);
+  EXPECT_EQ(aKept[CKeypadDlg::KEYPAD.size()].color(), HIGHLIGHT);
 
   // Real repaints of the whole window, keys flashing or not, ask for them again and again.
   for (int i = 0; i < 100; ++i) {

@@ -168,6 +168,37 @@ TEST_F(ResultLineTest, PointingAtErrorShowsTheReason) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
+// An Overflow of an argument outside a function's domain tells why and puts the caret at
+// the call; one that rewriting moved is told with the text it stood in; a plain Overflow
+// has no reason.
+TEST_F(ResultLineTest, OverflowOutsideADomainShowsTheReason) {
+  struct {
+    QString strExpression;
+    QString strWhy;
+    int nCaret;  // -1: left where it was
+  } const aCases[] = {
+      {"1+sqrt(-1)", "sqrt of a negative number at 3", 2},
+      {"ln(0)*2", "ln of zero or less at 1", 0},
+      {"tan(90)", "tan at an odd multiple of 90 degrees at 1", 0},
+      {"2.5!", "factorial of a number that is not whole at 4", 3},
+      {"sqrt(1-2)", "sqrt of a negative number at 1 of sqrt(-1.000000000000)", -1},
+      {"1/0", "", -1},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.strExpression.toStdString());
+    Evaluate(c.strExpression);
+    ASSERT_EQ(ResultLine()->text(), "Overflow");
+    m_dlg.m_editExpression.SetSel(1, 1);
+    Tap(IDC_KEY_EQUALS);
+    PointAtResult();
+    EXPECT_EQ(QToolTip::isVisible(), !c.strWhy.isEmpty());
+    if (!c.strWhy.isEmpty()) EXPECT_EQ(ShownText(QToolTip::text()), c.strWhy);
+    EXPECT_EQ(Accessible(QAccessible::Description), c.strWhy.isEmpty() ? "result" : c.strWhy);
+    EXPECT_EQ(Selection().first, c.nCaret < 0 ? 1 : c.nCaret);
+    QToolTip::hideText();
+  }
+}
+
 // The widest number the engine can give, and a real one as long, fit the line whole at the
 // window's designed size and at larger ones, also when only one side grows.
 TEST_F(ResultLineTest, EveryResultIsShownWholeAtAnySize) {
