@@ -43,9 +43,11 @@ ERounding RoundEnclosure(mpfr_srcptr low, mpfr_srcptr high, bool bLast, CDecimal
     if (!bLast) return ERounding::Undecided;
     if (mpfr_cmpabs(scratch.low, scratch.high) > 0) decided = scratch.low;
   }
+  // Already a whole number of units: only the range is left to test.
   mpfr_get_z(scratch.units.get_mpz_t(), decided, MPFR_RNDN);
-  return RoundToUnits(scratch.units, RESULT_DECIMALS, result) ? ERounding::Done
-                                                              : ERounding::Overflow;
+  if (!InRange(scratch.units)) return ERounding::Overflow;
+  result = CDecimal::FromUnits(ToInt128(scratch.units));
+  return ERounding::Done;
 }
 
 ERounding RoundWithRelativeError(mpfr_srcptr value, mpfr_prec_t nGoodBits, bool bLast,
