@@ -19,9 +19,11 @@ static_assert(NAMES.size() == static_cast<std::size_t>(EFunction::Atan) + 1);
 
 using FMpfr = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
-// The first precision tried: 12 decimals take 40 bits, and 64 more make a second try
-// rare. Arguments and results beyond 1 add their own bits.
-constexpr mpfr_prec_t START_BITS = 104;
+// The first precision tried: 12 decimals take 40 bits, and 8 more leave a second try
+// to about one call in a hundred. More would cost every call more than the rare second
+// try costs (MPFR's functions grow slower past a machine word of working precision).
+// Arguments and results beyond 1 add their own bits.
+constexpr mpfr_prec_t START_BITS = 48;
 
 // The argument as mantissa / 10^nScale (scale holds 10^nScale), the bounds [xLow,
 // xHigh] of it or of its angle in radians, and the bounds [low, high] of the result:
@@ -268,9 +270,13 @@ EFunctionOutcome Exponential(SWork& work, CDecimal& result) {
   // e^42 lies beyond 10^18 and e^-29 below half a unit, both by far.
   if (work.Compare(42) > 0) return EFunctionOutcome::Overflow;
   if (work.Compare(-29) < 0) return Whole(0, result);
-  // 64 more bits for a value that may reach 10^18.
-  return RefineNear(work, mpfr_exp, ESlope::Value, START_BITS + (work.Sign() > 0 ? 64 : 0), false,
-                    false, result);
+  // e^a has a / ln 2 < 1.5 a bits above the point, and the argument its own bits.
+  mpfr_prec_t start = work.StartBits();
+  if (work.Sign() > 0) {
+    mpz_cdiv_q(work.temp.get_mpz_t(), work.mantissa.get_mpz_t(), work.scale.get_mpz_t());
+    start += static_cast<mpfr_prec_t>(mpz_get_ui(work.temp.get_mpz_t()) * 3 / 2);
+  }
+  return RefineNear(work, mpfr_exp, ESlope::Value, start, false, false, result);
 }
 
 // sin and cos in radians: transcendental at every rational argument but 0
