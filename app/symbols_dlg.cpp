@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "evaluator/built_in_names.h"
 #include "files/file_lock.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -214,8 +215,19 @@ void CSymbolsDlg::TryChange() {
   UpdateData(false);
   if (error == SymbolsRefusal::Full)
     MessageBox(this, QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
-  else
+  else if (error)
     TellFailure(error);
+  else
+    TellBuiltInTakenOver(m_strSelectNew);
+}
+
+// A symbol named like a function, pi or ans is taken in its place: said when it is saved,
+// so that sqrt(2) giving Error or another number is no surprise.
+void CSymbolsDlg::TellBuiltInTakenOver(const QString& strName) {
+  const std::string meaning = BuiltInMeaning(View(strName));
+  if (meaning.empty()) return;
+  MessageBox(this, QStringLiteral("In expressions, %1 now stands for this symbol instead of %2.")
+                       .arg(strName, QString::fromStdString(meaning)));
 }
 
 void CSymbolsDlg::OnTimer(unsigned nIdEvent) {

@@ -51,6 +51,7 @@ class CSymbolsDlg : public CDialog {
   // What is wrong with the edits' texts for "Update", or an empty text.
   QString RefusalOfEdits() const;
   void TellFailure(std::error_code error);
+  void TellBuiltInTakenOver(const QString& strName);
   void ShowTable(const QString& strSelectNew);
   // Runs fnChange (which tries the lock once) now, and again from a timer while the lock
   // is busy; then shows the table, selecting a new row named strSelectNew, and what failed.

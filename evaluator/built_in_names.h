@@ -3,8 +3,14 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "evaluator/symbol_text.h"
 
 // Pi rounded half away from zero to 12 decimals, as every result of an operation is.
 inline constexpr std::array<SymbolText, 1> BUILT_IN_NAMES = {{{u"pi", u"3.141592653590"}}};
+
+// What a name stands for when no symbol takes it, as a user is told: "the function sqrt",
+// "pi", "the last result"; empty for a name the engine does not know.
+std::string BuiltInMeaning(std::u16string_view name);

@@ -1,5 +1,9 @@
-// Which function a name calls.
+// Which function a name calls, and what a name the engine knows stands for.
 #include "evaluator/calls.h"
+
+#include "evaluator/ans.h"
+#include "evaluator/built_in_names.h"
+#include "unicode/utf8.h"
 
 bool FindCallName(std::u16string_view name, EFunction& function) {
   // The one place where the root sign reads as sqrt, typed, pasted or from a file.
@@ -16,4 +20,21 @@ bool FindCallName(std::string_view name, EFunction& function) {
   if (name.size() > std::size(units)) return false;
   for (std::size_t i = 0; i < name.size(); ++i) units[i] = static_cast<unsigned char>(name[i]);
   return FindFunction(std::u16string_view(units, name.size()), function);
+}
+
+std::string BuiltInMeaning(std::u16string_view name) {
+  std::string meaning;
+  EFunction function;
+  if (FindFunction(name, function)) {
+    meaning = "the function ";
+    AppendUtf8FromUtf16(FunctionName(function), meaning);
+    meaning += "()";
+  } else if (name == ANS_NAME) {
+    meaning = "the last result";
+  } else {
+    for (const SymbolText& builtIn : BUILT_IN_NAMES) {
+      if (name == builtIn.strName) AppendUtf8FromUtf16(name, meaning);
+    }
+  }
+  return meaning;
 }

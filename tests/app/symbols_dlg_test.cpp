@@ -186,6 +186,26 @@ TEST_F(SymbolsDlgTest, UpdateAddsASymbolThatTheNextEqualsUses) {
             (std::vector<Symbol>{{u"g", u"9.81", u""}, {u"G", u"6.674e-11", u"not g"}}));
 }
 
+// A symbol named like a function, pi or ans takes its place: saving one says so, and the
+// next "=" uses the symbol.
+TEST_F(SymbolsDlgTest, SavingANameTheEngineKnowsSaysTheSymbolTakesItsPlace) {
+  WithDialog([&](CSymbolsDlg&) {
+    for (const char* pszName : {"sqrt", "pi", "ans", "sqrtx"}) {
+      Fill(QString::fromLatin1(pszName), QStringLiteral("(5)"), {});
+      Click(IDC_BUTTON_UPDATE);
+    }
+  });
+  EXPECT_EQ(m_aMessages,
+            QStringList({"In expressions, sqrt now stands for this symbol instead of the "
+                         "function sqrt().",
+                         "In expressions, pi now stands for this symbol instead of pi.",
+                         "In expressions, ans now stands for this symbol instead of the last "
+                         "result."}));
+  SetField(QStringLiteral("pi*2"), 0, 0);
+  Tap(IDC_KEY_EQUALS);
+  EXPECT_EQ(ResultLine()->text(), "10");
+}
+
 TEST_F(SymbolsDlgTest, TapFillsTheEditsAndUpdateOfTheSameNameChangesItInPlace) {
   SetTable(kThree);
   WithDialog([&](CSymbolsDlg&) {
