@@ -230,4 +230,14 @@ TEST_F(HelpFileTest, ReadTakesAtMost2047UnitsUpToAZeroUnit) {
   EXPECT_EQ(ReadHelpFile(m_dir, help), std::errc::is_a_directory);
 }
 
+// The help that the build puts beside the programs is read whole: the viewer cuts a longer
+// one without a word.
+TEST(ShippedHelpTest, FitsTheViewerWhole) {
+  const fs::path path = fs::path(TALLO_BUILD_DIR) / "bin" / "help.txt";
+  FileText help;
+  ASSERT_TRUE(Succeeds(ReadHelpFile(path, help)));
+  EXPECT_EQ(help.coding, FileCoding::Utf16Le);
+  EXPECT_EQ(help.strText.size() * 2 + 2, fs::file_size(path));
+}
+
 }  // namespace
