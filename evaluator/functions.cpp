@@ -25,6 +25,9 @@ using FMpfr = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 // Arguments and results beyond 1 add their own bits.
 constexpr mpfr_prec_t START_BITS = 48;
 
+// The bits above the point of an angle in degrees, up to 180.
+constexpr mpfr_prec_t DEGREE_BITS = 8;
+
 // The argument as mantissa / 10^nScale (scale holds 10^nScale), the bounds [xLow,
 // xHigh] of it or of its angle in radians, and the bounds [low, high] of the result:
 // numbers reused from call to call, so that the common path allocates nothing.
@@ -193,7 +196,7 @@ EFunctionOutcome Refine(SWork& work, mpfr_prec_t start, bool bNegate, CDecimal& 
 // argument needing one evaluation; in degrees for asin, acos and atan.
 EFunctionOutcome RefineMonotone(SWork& work, FMpfr f, bool bIncreasing, bool bDegrees, bool bNegate,
                                 CDecimal& result) {
-  const mpfr_prec_t start = work.StartBits();
+  const mpfr_prec_t start = work.StartBits() + (bDegrees ? DEGREE_BITS : 0);
   return Refine(work, start, bNegate, result, [&] {
     const bool bExact = work.SetBounds();
     if (bIncreasing)
@@ -206,9 +209,10 @@ EFunctionOutcome RefineMonotone(SWork& work, FMpfr f, bool bIncreasing, bool bDe
 }
 
 // How much a function can change between its argument and the argument rounded to
-// nearest, x, at most dx away: by at most dx (sin, cos, atan), 2 dx / x (ln, log), or
-// 2 dx times its value (exp), for dx no more than x / 2 and ln 2.
-enum class ESlope { One, Reciprocal, Value };
+// nearest, x, at most dx away: by at most dx (sin, cos), dx / (1 + (x / 2)^2) (atan, for
+// x >= 0), 2 dx / x (ln, log), or 2 dx times its value (exp), for dx no more than x / 2
+// and ln 2.
+enum class ESlope { One, Arctangent, Reciprocal, Value };
 
 // A function taken once at the argument rounded to nearest, enclosed with that
 // rounding's effect; in degrees for atan.
@@ -220,6 +224,11 @@ EFunctionOutcome RefineNear(SWork& work, FMpfr f, ESlope slope, mpfr_prec_t star
     if (slope == ESlope::Reciprocal) {
       mpfr_mul_2ui(work.error, work.xHigh, 1, MPFR_RNDU);
       mpfr_div(work.error, work.error, work.xLow, MPFR_RNDU);
+    } else if (slope == ESlope::Arctangent) {
+      mpfr_div_2ui(work.error, work.xLow, 1, MPFR_RNDD);
+      mpfr_sqr(work.error, work.error, MPFR_RNDD);
+      mpfr_add_ui(work.error, work.error, 1, MPFR_RNDD);
+      mpfr_div(work.error, work.xHigh, work.error, MPFR_RNDU);
     } else if (slope == ESlope::Value) {
       mpfr_mul(work.error, work.xHigh, work.high, MPFR_RNDU);
       mpfr_mul_2ui(work.error, work.error, 1, MPFR_RNDU);
@@ -373,7 +382,10 @@ EFunctionOutcome Inverse(SWork& work, EFunction function, EAngleMode mode, CDeci
   if (bDegrees && work.Is(1, 1)) return Whole(nSign * (bAsin ? 90 : 45), result);
   if (bDegrees && bAsin && work.Is(1, 2)) return Whole(nSign * 30, result);
   if (bAsin) return RefineMonotone(work, mpfr_asin, true, bDegrees, nSign < 0, result);
-  return RefineNear(work, mpfr_atan, ESlope::One, work.StartBits(), bDegrees, nSign < 0, result);
+  // The value is below pi / 2, or 90 in degrees, whatever the argument; the slope keeps
+  // the argument's rounding from costing bits.
+  return RefineNear(work, mpfr_atan, ESlope::Arctangent, START_BITS + (bDegrees ? DEGREE_BITS : 0),
+                    bDegrees, nSign < 0, result);
 }
 
 }  // namespace
