@@ -1,6 +1,6 @@
 // "=" on a 255-character expression, from the key's click to the repaint of the result line:
-// the same expression again (the history takes it once), and two in turn, each "=" then
-// adding an entry to the history and its file.
+// the same expression again (the history takes it once), one made of function calls, and
+// two in turn, each "=" then adding an entry to the history and its file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,7 +21,22 @@ QString LongExpression() {
   return str;
 }
 
-void BM_EqualsToResultRepaint(benchmark::State& state) {
+// Calls whose values are irrational, each to be decided from an enclosure, up to the limit.
+QString CallsExpression() {
+  const QString aCalls[] = {QStringLiteral("sqrt(2.5)"), QStringLiteral("sin(31)"),
+                            QStringLiteral("ln(7.1)"),   QStringLiteral("exp(1.5)"),
+                            QStringLiteral("atan(2)"),   QStringLiteral("cos(12.5)"),
+                            QStringLiteral("cbrt(9)"),   QStringLiteral("log(3)")};
+  QString str = aCalls[0];
+  for (int i = 1;; ++i) {
+    const QString strTerm = (i % 2 ? u'+' : u'*') + aCalls[i % std::size(aCalls)];
+    if (str.size() + strTerm.size() > MAX_EXPRESSION) break;
+    str += strTerm;
+  }
+  return str;
+}
+
+void EqualsToResultRepaint(benchmark::State& state, const QString& strExpression) {
   CKeypadDlg dlg;
   dlg.Create();
   dlg.show();
@@ -29,7 +44,6 @@ void BM_EqualsToResultRepaint(benchmark::State& state) {
   auto* pField = static_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_EXPRESSION));
   auto* pResult = static_cast<QLabel*>(dlg.GetDlgItem(IDC_RESULT));
   auto* pEquals = static_cast<QPushButton*>(dlg.GetDlgItem(IDC_KEY_EQUALS));
-  const QString strExpression = LongExpression();
   pField->setPlainText(strExpression);
   for (auto _ : state) {
     state.PauseTiming();
@@ -41,7 +55,16 @@ void BM_EqualsToResultRepaint(benchmark::State& state) {
   state.SetLabel(pResult->text().toStdString() + " from " + std::to_string(strExpression.size()) +
                  " characters");
 }
+
+void BM_EqualsToResultRepaint(benchmark::State& state) {
+  EqualsToResultRepaint(state, LongExpression());
+}
 BENCHMARK(BM_EqualsToResultRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_EqualsOnCallsToResultRepaint(benchmark::State& state) {
+  EqualsToResultRepaint(state, CallsExpression());
+}
+BENCHMARK(BM_EqualsOnCallsToResultRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_EqualsAddingToHistory(benchmark::State& state) {
   CKeypadDlg dlg;
