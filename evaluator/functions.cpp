@@ -265,10 +265,12 @@ EFunctionOutcome Root(SWork& work, unsigned long n, CDecimal& result) {
 EFunctionOutcome Logarithm(SWork& work, bool bDecimal, CDecimal& result) {
   if (work.Sign() <= 0)
     return bDecimal ? EFunctionOutcome::LogOfNonPositive : EFunctionOutcome::LnOfNonPositive;
-  const long nTens = static_cast<long>(
-      mpz_remove(work.temp.get_mpz_t(), work.mantissa.get_mpz_t(), mpz_class(10).get_mpz_t()));
-  if (work.temp == 1 && (bDecimal || nTens == work.nScale))
-    return Whole(nTens - work.nScale, result);
+  if (work.Compare(1) == 0) return Whole(0, result);
+  if (bDecimal) {
+    const long nTens = static_cast<long>(
+        mpz_remove(work.temp.get_mpz_t(), work.mantissa.get_mpz_t(), mpz_class(10).get_mpz_t()));
+    if (work.temp == 1) return Whole(nTens - work.nScale, result);
+  }
   return RefineNear(work, bDecimal ? mpfr_log10 : mpfr_log, ESlope::Reciprocal, START_BITS, false,
                     false, result);
 }
