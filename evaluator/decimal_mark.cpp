@@ -1,0 +1,29 @@
+// The user's decimal mark, turned into the engine's point and back.
+#include "evaluator/decimal_mark.h"
+
+#include <algorithm>
+
+std::u16string WithPoint(std::u16string_view text, EDecimalMark mark) {
+  std::u16string strText(text);
+  if (mark == EDecimalMark::Comma) std::replace(strText.begin(), strText.end(), u',', u'.');
+  return strText;
+}
+
+void WithPoint(std::string_view text, EDecimalMark mark, std::string& strOut) {
+  strOut.assign(text);
+  if (mark == EDecimalMark::Comma) std::replace(strOut.begin(), strOut.end(), ',', '.');
+}
+
+void ShowMark(std::u16string& result, EDecimalMark mark) {
+  if (mark == EDecimalMark::Comma) std::replace(result.begin(), result.end(), u'.', u',');
+}
+
+void ShowMark(std::span<char> result, EDecimalMark mark) {
+  if (mark == EDecimalMark::Comma) std::replace(result.begin(), result.end(), '.', ',');
+}
+
+std::u16string WithMark(std::u16string_view result, EDecimalMark mark) {
+  std::u16string strResult(result);
+  ShowMark(strResult, mark);
+  return strResult;
+}
