@@ -31,17 +31,25 @@ std::string_view LineText(std::string_view line) {
   return line;
 }
 
-CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode)
+CAnswerer::CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
+                     EDecimalMark eDecimalMark)
     : m_symbols(WithAns(symbols, {})),
       m_nUserSymbols(symbols.size()),
       m_bTrace(bTrace),
       m_eAngleMode(eAngleMode),
+      m_eDecimalMark(eDecimalMark),
       m_bPlain(!bTrace && !NamesMatchPlainText(symbols)),
       m_bAnsInValues(ValuesHoldAns(symbols)) {}
 
 void CAnswerer::SetPrevious(std::u16string_view result) { m_strAns = AnsHeld(result); }
 
 void CAnswerer::Answer(std::string_view utf8, std::string_view kind, std::size_t n) {
+  // With the point, the line is read where it is: no copy and no pass for the mark.
+  const bool bComma = m_eDecimalMark == EDecimalMark::Comma;
+  if (bComma) {
+    WithPoint(utf8, m_eDecimalMark, m_strPointed);
+    utf8 = m_strPointed;
+  }
   // Most lines are plain arithmetic, answered without conversions.
   const std::size_t nAnswer = m_strOut.size();
   if (m_bPlain && EvaluatePlainExpression(utf8, m_strOut, m_eAngleMode)) {
@@ -58,6 +66,7 @@ void CAnswerer::Answer(std::string_view utf8, std::string_view kind, std::size_t
     AppendUtf8FromUtf16(m_strResult, m_strOut);
   }
   if (m_bChained) SetPrevious(m_strResult);
+  if (bComma) ShowMark(std::span(m_strOut).subspan(nAnswer), m_eDecimalMark);
   m_strOut += '\n';
 }
 

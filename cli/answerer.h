@@ -10,6 +10,7 @@
 
 #include "cli/output.h"
 #include "evaluator/angle_mode.h"
+#include "evaluator/decimal_mark.h"
 #include "evaluator/symbol_text.h"
 
 // Whole lines of input, each ending with a LF, and what answering them gave.
@@ -27,7 +28,9 @@ struct SChunk {
 // One answerer serves one thread at a time.
 class CAnswerer {
  public:
-  CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode);
+  // eDecimalMark is the mark the expressions are read and the results written with.
+  CAnswerer(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
+            EDecimalMark eDecimalMark);
 
   // Takes result as the value of "ans" for the expressions after; after "Error" or
   // "Overflow", or before any result, "ans" has no value, and its reason says why.
@@ -55,12 +58,16 @@ class CAnswerer {
   std::size_t m_nUserSymbols;
   bool m_bTrace;
   EAngleMode m_eAngleMode;
+  EDecimalMark m_eDecimalMark;
   // Whether plain lines may take the fast way: no trace, no symbol could apply to them.
   bool m_bPlain;
   bool m_bAnsInValues;
   bool m_bChained = false;
   std::u16string m_strAns;
+  // The result is the engine's, with the point: "ans" takes it as it is.
   std::u16string m_strExpression, m_strResult;
+  // The expression with the point, under the decimal comma.
+  std::string m_strPointed;
   std::string m_strOut, m_strMessages;
   std::vector<SBadItem> m_badItems;
   bool m_bBadInput = false;

@@ -95,8 +95,8 @@ std::vector<SymbolText> EngineSymbols(const COptions& options) {
 // Answers each EXPR argument. True when some was not valid UTF-8.
 bool AnswerArguments(std::span<const std::string_view> expressions,
                      std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
-                     COutput& output) {
-  CAnswerer answerer(symbols, bTrace, eAngleMode);
+                     EDecimalMark eDecimalMark, COutput& output) {
+  CAnswerer answerer(symbols, bTrace, eAngleMode, eDecimalMark);
   answerer.SetChained(true);
   for (std::size_t nArg = 0; nArg < expressions.size() && output.Error() == 0; ++nArg) {
     answerer.Answer(expressions[nArg], "expression", nArg + 1);
@@ -119,10 +119,11 @@ int main(int argc, char** argv) {
 
     COutput output;
     int nReadError = 0;
-    const bool bBadInput =
-        options.expressions.empty()
-            ? AnswerStandardInput(symbols, options.bTrace, eAngleMode, output, nReadError)
-            : AnswerArguments(options.expressions, symbols, options.bTrace, eAngleMode, output);
+    const bool bBadInput = options.expressions.empty()
+                               ? AnswerStandardInput(symbols, options.bTrace, eAngleMode,
+                                                     options.eDecimalMark, output, nReadError)
+                               : AnswerArguments(options.expressions, symbols, options.bTrace,
+                                                 eAngleMode, options.eDecimalMark, output);
     return ExitStatus(bBadInput || bSymbolsNotWhole, nReadError, output);
   } catch (const std::bad_alloc&) {
     // What the line took is free again; the message takes no memory of its own.

@@ -23,6 +23,9 @@ constexpr std::string_view USAGE =
     "                       atan; without either, the window's saved mode (the\n"
     "                       key angle in [calculator] of ~/.config/tallo/tallo.ini,\n"
     "                       or under $XDG_CONFIG_HOME), and degrees when none is saved\n"
+    "  --decimal-comma      read ',' as the decimal mark (a '.' too) in expressions\n"
+    "                       and --define values, and write results with ',';\n"
+    "                       --trace still shows the working text with points\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "  --                   end of options; an EXPR may then start with '-'\n"
@@ -84,6 +87,10 @@ std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) 
       options.bTrace = true;
       continue;
     }
+    if (arg == "--decimal-comma") {
+      options.eDecimalMark = EDecimalMark::Comma;
+      continue;
+    }
     if (arg == "--degrees" || arg == "--radians") {
       options.eAngleMode = arg == "--degrees" ? EAngleMode::Degrees : EAngleMode::Radians;
       continue;
@@ -110,5 +117,8 @@ std::optional<int> ParseOptions(std::span<char* const> argv, COptions& options) 
                      "'; put -- before an expression that starts with '-'");
   }
   options.expressions.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  // The option may follow the values it applies to.
+  for (auto& define : options.defines)
+    define.second = WithPoint(define.second, options.eDecimalMark);
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "evaluator/angle_mode.h"
+#include "evaluator/decimal_mark.h"
 
 // What the command line asks for.
 struct COptions {
@@ -19,6 +20,8 @@ struct COptions {
   bool bTrace = false;
   // --degrees or --radians; else the window's saved mode.
   std::optional<EAngleMode> eAngleMode;
+  // The mark of expressions, --define values and results: --decimal-comma, else the point.
+  EDecimalMark eDecimalMark = EDecimalMark::Point;
   // The EXPR arguments; none means standard input.
   std::vector<std::string_view> expressions;
 };

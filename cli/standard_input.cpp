@@ -145,8 +145,8 @@ class CChunkedAnswers {
 }  // namespace
 
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
-                         COutput& output, int& nReadError) {
-  CAnswerer answerer(symbols, bTrace, eAngleMode);
+                         EDecimalMark eDecimalMark, COutput& output, int& nReadError) {
+  CAnswerer answerer(symbols, bTrace, eAngleMode, eDecimalMark);
   CInput input;
   const bool bBadInput = bTrace || ::isatty(STDIN_FILENO) == 1
                              ? AnswerLineByLine(input, answerer, output)

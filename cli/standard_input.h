@@ -5,6 +5,7 @@
 
 #include "cli/output.h"
 #include "evaluator/angle_mode.h"
+#include "evaluator/decimal_mark.h"
 #include "evaluator/symbol_text.h"
 
 // Reads standard input to its end and answers every line. True when some line was
@@ -12,4 +13,4 @@
 // cannot be written ends the reading, as it does for cat: endless input would
 // otherwise be answered into nothing forever.
 bool AnswerStandardInput(std::span<const SymbolText> symbols, bool bTrace, EAngleMode eAngleMode,
-                         COutput& output, int& nReadError);
+                         EDecimalMark eDecimalMark, COutput& output, int& nReadError);

@@ -565,6 +565,34 @@ TEST(TalloEval, ResultsDoNotDependOnTheLocale) {
   EXPECT_EQ(run.strOut, "2.5\n0.3\n");
 }
 
+// --decimal-comma reads ',' (and '.') as the decimal mark in expressions and --define
+// values, given before the option or after it, and writes every result with ','; "ans"
+// takes the result's value. Without it a comma is no decimal mark.
+TEST(TalloEval, DecimalCommaReadsAndWritesTheComma) {
+  const CRun run =
+      RunEval({"--define", "r=2,5", "--decimal-comma", "--define=h=0,5", "--", "3,5+1,25", "1.5*2",
+               "r*2+h", "ans/4", "-1/8", "sqrt(6,25)", "1/0", "7-"});
+  EXPECT_EQ(run.strOut, "4,75\n3\n5,5\n1,375\n-0,125\n2,5\nOverflow\nError\n");
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_EQ(RunEval({"--decimal-comma"}, "2,5\nans*2\n0,1+0,2\n").strOut, "2,5\n5\n0,3\n");
+  EXPECT_EQ(RunEval({"3,5", "2.5"}).strOut, "Error\n2.5\n");
+  // The trace shows the engine's working text, with points.
+  EXPECT_EQ(RunEval({"--decimal-comma", "--trace", "1,5*2"}).strErr,
+            "expression: 1.5*2\n* reduced: 3.000000000000\n");
+}
+
+// Many chunks, answered side by side: each line read and answered with the comma.
+TEST(TalloEval, DecimalCommaAnswersALargeInput) {
+  std::string input, expected;
+  for (int n = 0; n < 20000; ++n) {
+    input += std::to_string(n) + ",5*3\n";
+    expected += std::to_string(3 * n + 1) + ",5\n";
+  }
+  const CRun run = RunEval({"--decimal-comma"}, input);
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_TRUE(run.strOut == expected) << run.strOut.substr(0, 200);
+}
+
 class TalloEvalSymbols : public ::testing::Test {
  protected:
   void SetUp() override {
