@@ -2,8 +2,9 @@
 // input too, in differential mode: every evaluation must end, its answer must be one
 // the result line can show, the direct evaluator must answer as the text rules do,
 // a well-formed text nested at most MAX_NESTING deep must never be "Error", a text
-// without symbols must get, digit for digit, the exact reference's answer, and
-// tallo-eval's fast way must agree where it answers.
+// without symbols must get, digit for digit, the exact reference's answer,
+// tallo-eval's fast way must agree where it answers, and a paste read into Tallo's
+// notation must be read again as it is, under either decimal mark.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "evaluator/evaluator.h"
 #include "evaluator/grammar.h"
+#include "evaluator/paste_reading.h"
 #include "evaluator/rewriting.h"
 #include "reference_evaluator.h"
 
@@ -71,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (EvaluatePlainExpression(bytes, plain) &&
         std::u16string(plain.begin(), plain.end()) != result)
       std::abort();
+  }
+  for (const EDecimalMark mark : {EDecimalMark::Point, EDecimalMark::Comma}) {
+    const SPasteReading reading = ReadPastedText(parts[0], mark);
+    if (reading.bChanged != (reading.strText != parts[0])) std::abort();
+    if (ReadPastedText(reading.strText, mark).bChanged) std::abort();
   }
   // The reference knows the functions but not the name pi, which the engine's tables check.
   if (symbols.empty() && !NamesPi(parts[0])) {
