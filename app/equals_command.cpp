@@ -15,10 +15,11 @@ std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
 void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   UpdateData(true);
   if (m_strExpression.isEmpty()) return;
-  const std::u16string strResult =
-      EvaluateExpression(View(m_strExpression), EngineSymbols(m_strAns), m_eAngleMode);
-  m_strResult = QString::fromStdU16String(strResult);
+  const std::u16string strResult = EvaluateExpression(
+      WithPoint(View(m_strExpression), m_eDecimalMark), EngineSymbols(m_strAns), m_eAngleMode);
+  ShowResult(strResult);
   UpdateData(false);
+  m_editExpression.SetAccessibleDescription({});  // a notice of how a paste was read ends
   m_pHistory->Add(m_strExpression, m_strResult);
   ShowWhy(strResult);
   m_strStepsExpression = m_strExpression;

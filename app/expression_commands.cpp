@@ -7,6 +7,7 @@
 
 #include "app/keypad_dlg.h"
 #include "app/qt_bridge.h"
+#include "evaluator/paste_reading.h"
 #include "files/backup_file.h"
 #include "files/expression_file.h"
 #include "platform/file_dialog.h"
@@ -48,17 +49,22 @@ void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
   if (dlg.DoModal() == IDCANCEL) return;
   const QString strPath = dlg.GetPathName();
   FileText loaded;
-  if (const std::error_code error = LoadExpressionFile(PathOf(strPath), loaded)) {
+  const std::error_code error = LoadExpressionFile(PathOf(strPath), loaded);
+  // Read as a paste is: grouped numbers, either mark, typeset operators; the limit is the
+  // read text's.
+  const SPasteReading reading = ReadPastedText(loaded.strText, m_eDecimalMark);
+  if (error) {
     MessageBox(this, WithReason(QStringLiteral("Cannot read file!"), error));
-  } else if (loaded.strText.size() > MAX_EXPRESSION) {
+  } else if (reading.strText.size() > MAX_EXPRESSION) {
     MessageBox(this, QStringLiteral("The file is longer than the field takes (%1 characters); "
                                     "nothing was loaded.")
                          .arg(MAX_EXPRESSION));
   } else {
-    m_strExpression = QString::fromStdU16String(loaded.strText);
+    m_strExpression = QString::fromStdU16String(reading.strText);
     PutExpression(m_strExpression);
-    m_strResult.clear();
+    ShowResult({});
     UpdateData(false);
+    if (reading.bChanged) TellHowRead(m_strExpression);
     if (!IsExactCoding(loaded.coding))
       MessageBox(this, QStringLiteral("The coding of %1 could not be told for sure: it was read "
                                       "as %2. Saving over it keeps it first as %3.")

@@ -24,7 +24,7 @@ void CKeypadDlg::StartHistory() {
                    EMessageIcon::Warning);
       });
   m_strExpression = m_pHistory->Load(MAX_EXPRESSION);
-  m_strResult.clear();
+  ShowResult({});
   UpdateData(false);
   const int nEnd = static_cast<int>(m_strExpression.size());
   m_editExpression.SetSel(nEnd, nEnd);

@@ -5,6 +5,10 @@
 namespace {
 
 constexpr QRgb HIGHLIGHT = qRgb(255, 255, 155);
+// In the dark palette, whose captions are light: each key's colour at this share of its
+// light, and a dim yellow flash.
+constexpr int DARK_SHARE_PERCENT = 42;
+constexpr QRgb DARK_HIGHLIGHT = qRgb(100, 100, 40);
 constexpr QRgb BACKGROUND = qRgb(11, 22, 77);
 // The angle mode's line stands on the background, in a pale text.
 constexpr QRgb ANGLE_TEXT = qRgb(230, 230, 255);
@@ -15,7 +19,16 @@ constexpr int BACKGROUND_BRUSH = KEY_COUNT + 1;
 
 const QBrush& CKeypadDlg::Brush(int nIndex, QRgb colour) {
   QBrush& brush = m_aBrushes[nIndex];
-  if (brush.style() == Qt::NoBrush) brush = QBrush(QColor(colour));
+  if (brush.style() == Qt::NoBrush) {
+    if (m_bDark && nIndex < KEY_COUNT) {
+      colour =
+          qRgb(qRed(colour) * DARK_SHARE_PERCENT / 100, qGreen(colour) * DARK_SHARE_PERCENT / 100,
+               qBlue(colour) * DARK_SHARE_PERCENT / 100);
+    } else if (m_bDark && nIndex == HIGHLIGHT_BRUSH) {
+      colour = DARK_HIGHLIGHT;
+    }
+    brush = QBrush(QColor(colour));
+  }
   return brush;
 }
 

@@ -2,6 +2,7 @@
 // the field refused.
 #include "app/keypad_dlg.h"
 #include "platform/data_exchange.h"
+#include "res/resource_ids.h"
 
 // The character is posted, so the field takes it after the command, as if typed; the
 // unchanged texts written back leave the caret and selection where they were.
@@ -31,9 +32,13 @@ bool CKeypadDlg::TypedTextFits(const QString& strTyped) {
   return !dx.Failed();
 }
 
+// The "." key types the user's decimal mark.
 void CKeypadDlg::OnButtonType(const KeypadKey& key) {
-  if (TypedTextFits(QString::fromUtf16(key.pszTyped))) {
-    for (const char16_t* p = key.pszTyped; *p; ++p) InsertKeyChar(*p);
+  const char16_t chMark = MarkUnit(m_eDecimalMark);
+  const std::u16string_view typed = key.nId == IDC_KEY_POINT ? std::u16string_view(&chMark, 1)
+                                                             : std::u16string_view(key.pszTyped);
+  if (TypedTextFits(QString::fromUtf16(typed.data(), static_cast<qsizetype>(typed.size())))) {
+    for (const char16_t unit : typed) InsertKeyChar(unit);
   }
   EndKeyCommand(key);
 }
@@ -43,7 +48,7 @@ void CKeypadDlg::OnButtonClear(const KeypadKey& key) {
   m_editExpression.SetSel(0, static_cast<int>(m_editExpression.GetWindowText().size()));
   m_editExpression.ReplaceSel(QString());
   m_strExpression.clear();
-  m_strResult.clear();
+  ShowResult({});
   UpdateData(false);
   EndKeyCommand(key);
 }

@@ -117,6 +117,7 @@ bool CKeypadDlg::OnInitDialog() {
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);
   m_sizeDesigned = size();
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  StartPreferences();
   m_eAngleMode = SavedAngleMode();
   ColourAngleLine();
   ShowAngleMode();

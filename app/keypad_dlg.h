@@ -24,13 +24,16 @@
 #include <vector>
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QSize>
 #include <QString>
 
 #include "app/keypad_key.h"
+#include "app/theme.h"
 #include "evaluator/angle_mode.h"
+#include "evaluator/decimal_mark.h"
 #include "evaluator/symbol_text.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -44,9 +47,13 @@ inline constexpr int FOCUS_MS = 100;
 inline constexpr int MAX_EXPRESSION = 255;
 
 class CHistory;
+class CPreferencesDlg;
 class CStepsDlg;
+struct SPreferences;
 
 class CKeypadDlg : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CKeypadDlg)
+
  public:
   explicit CKeypadDlg(QWidget* pParent = nullptr);
   ~CKeypadDlg() override;
@@ -74,11 +81,25 @@ class CKeypadDlg : public CDialog {
   std::array<CButton, KEY_COUNT> m_aKeys;
   CEdit m_editExpression;
   QString m_strExpression;
+  // The result line's text, in the user's format, and the engine's text it shows.
   QString m_strResult;
+  std::u16string m_strEngineResult;
   // The angle mode's line under the result.
   CStatic m_staticAngle;
   EAngleMode m_eAngleMode = EAngleMode::Degrees;
   bool m_bPanelShown = false;
+  // The user's number format, look and place (preferences_commands.cpp).
+  EDecimalMark m_eDecimalMark = EDecimalMark::Point;
+  bool m_bGrouping = false;
+  ETheme m_eTheme = ETheme::Desktop;
+  bool m_bDark = false;
+  bool m_bOnTop = false;
+  // The Preferences window, made at first use.
+  CPreferencesDlg* m_pPreferencesDlg = nullptr;
+
+  SPreferences Preferences() const;
+  // Each choice that differs from the window's takes effect at once and is kept.
+  void ApplyPreferences(const SPreferences& preferences);
   QIcon m_hIcon;
   // What "ans" stands for (evaluator/ans.h, AnsHeld): the last number shown, or "Error"
   // or "Overflow" when that was the last result; empty before any.
@@ -95,7 +116,7 @@ class CKeypadDlg : public CDialog {
  private:
   // A click per key, then the field's refused paste, its menu's Copy result, the result
   // line's Steps and History (keypad_table.cpp).
-  static const std::array<MessageMapEntry, KEY_COUNT + 4> MESSAGE_MAP;
+  static const std::array<MessageMapEntry, KEY_COUNT + 6> MESSAGE_MAP;
   void OnKey(int nId);
   // The keys that edit the field (keypad_commands.cpp).
   void OnButtonType(const KeypadKey& key);
@@ -108,7 +129,9 @@ class CKeypadDlg : public CDialog {
   void OnButtonEquals(const KeypadKey& key);
   // The user's symbols, then "ans" after a first result (strAns, from AnsHeld).
   static std::vector<SymbolText> EngineSymbols(std::u16string_view strAns);
-  // The result line (result_line.cpp).
+  // The result line (result_line.cpp): the engine's result shown in the user's format.
+  void ShowResult(std::u16string_view strResult);
+  QString PlainResult(const QString& strShown) const;
   void OnCopyResult();
   bool CopiesTheResult(const Message& msg);
   void ShowWhy(std::u16string_view strResult);
@@ -127,6 +150,17 @@ class CKeypadDlg : public CDialog {
   void OnButtonAngle(const KeypadKey& key);
   void ShowPanel(bool bShown);
   void ShowAngleMode();
+  // The settings that are not on the keys (preferences_commands.cpp).
+  void StartPreferences();
+  bool PreferencesKeys(const Message& msg);
+  void OnPreferences();
+  void OnAlwaysOnTop();
+  void SetOnTop(bool bOnTop);
+  void SetTheme(ETheme eTheme);
+  void SetDecimalMark(EDecimalMark eMark);
+  // A paste or a Load as Tallo reads it, and the notice of how it was read.
+  QString ReadPaste(const QString& strPasted);
+  void TellHowRead(const QString& strRead);
   // The size the layout was designed at, with the panel or without it.
   QSize DesignedSize() const;
   void LayOut();

@@ -74,9 +74,11 @@ std::array<MessageMapEntry, KEY_COUNT + sizeof...(TOthers)> KeyClicksThen(
 
 }  // namespace
 
-const std::array<MessageMapEntry, KEY_COUNT + 4> CKeypadDlg::MESSAGE_MAP =
+const std::array<MessageMapEntry, KEY_COUNT + 6> CKeypadDlg::MESSAGE_MAP =
     KeyClicksThen(&D::OnKey, std::make_index_sequence<KEY_COUNT>(),
                   MessageMapEntry(IDC_EXPRESSION, EN_MAXTEXT, &D::OnMaxTextExpression),
                   MessageMapEntry(ID_COPY_RESULT, BN_CLICKED, &D::OnCopyResult),
                   MessageMapEntry(ID_SHOW_STEPS, BN_CLICKED, &D::OnShowSteps),
-                  MessageMapEntry(ID_HISTORY, BN_CLICKED, &D::OnHistory));
+                  MessageMapEntry(ID_HISTORY, BN_CLICKED, &D::OnHistory),
+                  MessageMapEntry(ID_ALWAYS_ON_TOP, BN_CLICKED, &D::OnAlwaysOnTop),
+                  MessageMapEntry(ID_PREFERENCES, BN_CLICKED, &D::OnPreferences));

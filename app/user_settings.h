@@ -8,7 +8,9 @@
 
 #include <QSettings>
 
+#include "app/theme.h"
 #include "evaluator/angle_mode.h"
+#include "evaluator/decimal_mark.h"
 
 std::unique_ptr<QSettings> UserSettings();
 
@@ -19,3 +21,19 @@ void SaveAngleMode(EAngleMode eAngleMode);
 // Whether the function panel is shown; hidden until the user shows it.
 bool SavedPanelShown();
 void SavePanelShown(bool bShown);
+
+// Light, dark or the desktop's (the default).
+ETheme SavedTheme();
+void SaveTheme(ETheme eTheme);
+
+// Whether the window stays above others; not until the user asks.
+bool SavedOnTop();
+void SaveOnTop(bool bOnTop);
+
+// The decimal mark of the field and the results; by default the user's locale's.
+EDecimalMark SavedDecimalMark();
+void SaveDecimalMark(EDecimalMark eMark);
+
+// Whether the result's digits are grouped by thousands; not until the user asks.
+bool SavedGrouping();
+void SaveGrouping(bool bGrouping);

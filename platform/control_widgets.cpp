@@ -54,13 +54,18 @@ class CLimitValidator : public QValidator {
 };
 
 // The commands a dialog added to a control's menu, after a separator; each is a click of its id.
-void AddDialogCommands(QMenu* pMenu, QWidget* pControl,
-                       const std::vector<std::pair<QString, int>>& aCommands) {
-  if (!aCommands.empty()) pMenu->addSeparator();
-  for (const auto& [strCaption, nId] : aCommands) {
-    pMenu->addAction(strCaption, pControl, [pControl, nId = nId] {
-      if (auto* pDlg = dynamic_cast<CDialog*>(pControl->window())) pDlg->OnCmdMsg(nId, BN_CLICKED);
-    });
+void AddDialogCommands(QMenu* pMenu, QWidget* pControl, const CMenuCommands& commands) {
+  if (!commands.Commands().empty()) pMenu->addSeparator();
+  for (const SMenuCommand& command : commands.Commands()) {
+    QAction* pAction =
+        pMenu->addAction(command.strCaption, pControl, [pControl, nId = command.nId] {
+          if (auto* pDlg = dynamic_cast<CDialog*>(pControl->window()))
+            pDlg->OnCmdMsg(nId, BN_CLICKED);
+        });
+    if (command.nCheck >= 0) {
+      pAction->setCheckable(true);
+      pAction->setChecked(command.nCheck == 1);
+    }
   }
 }
 
@@ -151,7 +156,8 @@ bool CStaticWidget::IsElided() const {
 
 // An empty text leaves the clipboard as it was.
 void CStaticWidget::CopyText() const {
-  const QString strCopied = !IsElided() && hasSelectedText() ? selectedText() : text();
+  QString strCopied = !IsElided() && hasSelectedText() ? selectedText() : text();
+  if (m_fnCopyFilter) strCopied = m_fnCopyFilter(strCopied);
   if (!strCopied.isEmpty()) QGuiApplication::clipboard()->setText(strCopied);
 }
 
@@ -192,7 +198,7 @@ void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* pCopy = pMenu->addAction(QStringLiteral("Copy"), this, &CStaticWidget::CopyText);
   pCopy->setEnabled(!text().isEmpty());
-  AddDialogCommands(pMenu, this, m_aMenuCommands);
+  AddDialogCommands(pMenu, this, m_menuCommands);
   pMenu->popup(pEvent->globalPos());
 }
 
@@ -201,7 +207,7 @@ CEditWidget::CEditWidget(QWidget* pParent) : QPlainTextEdit(pParent) {}
 void CEditWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   QMenu* pMenu = createStandardContextMenu(pEvent->pos());
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  AddDialogCommands(pMenu, this, m_aMenuCommands);
+  AddDialogCommands(pMenu, this, m_menuCommands);
   pMenu->popup(pEvent->globalPos());
 }
 
@@ -219,15 +225,32 @@ void CEditWidget::keyPressEvent(QKeyEvent* pEvent) {
   QPlainTextEdit::keyPressEvent(pEvent);
 }
 
-// A pasted text cut short would be another text: it goes in whole or not at all.
+// A pasted text cut short would be another text: it goes in whole or not at all, as the
+// filter leaves it. A text the filter changed goes in as pasted first, in an undo step of
+// its own, so that Ctrl+Z brings back what was pasted.
 void CEditWidget::insertFromMimeData(const QMimeData* pSource) {
   if (!pSource->hasText()) return;
   const QString strText = pSource->text();
-  if (strText.size() <= RoomLeft()) {
+  const QString strFiltered = m_fnPasteFilter ? m_fnPasteFilter(strText) : strText;
+  if (strFiltered.size() > RoomLeft()) {
+    TellRefusedPaste(this);
+    return;
+  }
+  if (strFiltered == strText) {
     insertPlainText(strText);
     return;
   }
-  TellRefusedPaste(this);
+  QTextCursor cursor = textCursor();
+  const int nStart = cursor.selectionStart();
+  cursor.beginEditBlock();
+  cursor.insertText(strText);
+  cursor.endEditBlock();
+  cursor.setPosition(nStart);
+  cursor.setPosition(nStart + static_cast<int>(strText.size()), QTextCursor::KeepAnchor);
+  cursor.beginEditBlock();
+  cursor.insertText(strFiltered);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
 }
 
 CLineEditWidget::CLineEditWidget(QWidget* pParent) : QLineEdit(pParent) {

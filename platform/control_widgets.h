@@ -9,10 +9,12 @@
 //     takes the brush its dialog answers; with the end ellipsis (SS_ENDELLIPSIS) one line, a
 //     text too long for it drawn cut with "…" and shown whole in its tooltip (unless its
 //     dialog set a tooltip of its own, which is shown instead); a context menu
-//     copies it, then offers the commands its dialog added (BN_CLICKED of the id)
+//     copies it (through its dialog's filter, if one is set), then offers the commands its
+//     dialog added (BN_CLICKED of the id)
 //   - CEditWidget: a multi-line edit that refuses typed text beyond its limit; a paste or
-//     drop that does not fit is refused whole and told to its dialog (EN_MAXTEXT, queued); its
-//     context menu is the usual one, then the commands its dialog added (BN_CLICKED of the id)
+//     drop passes its dialog's filter, if one is set, and one that does not fit then is
+//     refused whole and told to its dialog (EN_MAXTEXT, queued); its context menu is the
+//     usual one, then the commands its dialog added (BN_CLICKED of the id)
 //   - CLineEditWidget: a one-line edit that scrolls sideways, with the same limit (a paste
 //     that would pass it is refused whole; from the keyboard, told as above); Return types
 //     nothing
@@ -24,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -32,6 +35,27 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+// The commands a dialog added to a control's context menu, each a click of its id; one that
+// was ever checked or unchecked shows a check mark as its state says.
+struct SMenuCommand {
+  QString strCaption;
+  int nId;
+  int nCheck = -1;  // -1: no check mark, else 0 or 1
+};
+class CMenuCommands {
+ public:
+  void Add(const QString& strCaption, int nId) { m_aCommands.push_back({strCaption, nId}); }
+  void Check(int nId, bool bChecked) {
+    for (SMenuCommand& command : m_aCommands) {
+      if (command.nId == nId) command.nCheck = bChecked ? 1 : 0;
+    }
+  }
+  const std::vector<SMenuCommand>& Commands() const { return m_aCommands; }
+
+ private:
+  std::vector<SMenuCommand> m_aCommands;
+};
 
 class CButtonWidget : public QPushButton {
  public:
@@ -52,8 +76,9 @@ class CStaticWidget : public QLabel {
   bool IsElided() const;
   // The selected part while the text is shown whole, else the whole text.
   void CopyText() const;
-  void AddMenuCommand(const QString& strCaption, int nCommandId) {
-    m_aMenuCommands.emplace_back(strCaption, nCommandId);
+  CMenuCommands& MenuCommands() { return m_menuCommands; }
+  void SetCopyFilter(std::function<QString(const QString&)> fnFilter) {
+    m_fnCopyFilter = std::move(fnFilter);
   }
 
  protected:
@@ -63,15 +88,17 @@ class CStaticWidget : public QLabel {
 
  private:
   bool m_bEndEllipsis;
-  std::vector<std::pair<QString, int>> m_aMenuCommands;
+  CMenuCommands m_menuCommands;
+  std::function<QString(const QString&)> m_fnCopyFilter;
 };
 
 class CEditWidget : public QPlainTextEdit {
  public:
   explicit CEditWidget(QWidget* pParent);
   void SetLimit(int nMax) { m_nLimit = nMax; }
-  void AddMenuCommand(const QString& strCaption, int nCommandId) {
-    m_aMenuCommands.emplace_back(strCaption, nCommandId);
+  CMenuCommands& MenuCommands() { return m_menuCommands; }
+  void SetPasteFilter(std::function<QString(const QString&)> fnFilter) {
+    m_fnPasteFilter = std::move(fnFilter);
   }
 
  protected:
@@ -82,7 +109,8 @@ class CEditWidget : public QPlainTextEdit {
  private:
   int RoomLeft() const;
   int m_nLimit = std::numeric_limits<int>::max();
-  std::vector<std::pair<QString, int>> m_aMenuCommands;
+  CMenuCommands m_menuCommands;
+  std::function<QString(const QString&)> m_fnPasteFilter;
 };
 
 class CLineEditWidget : public QLineEdit {

@@ -100,7 +100,15 @@ bool CStatic::Accepts(const QWidget* pWidget) const {
 void CStatic::Copy() const { Checked<CStaticWidget>(Widget(), *this).CopyText(); }
 
 void CStatic::AddMenuCommand(const QString& strCaption, int nCommandId) {
-  Checked<CStaticWidget>(Widget(), *this).AddMenuCommand(strCaption, nCommandId);
+  Checked<CStaticWidget>(Widget(), *this).MenuCommands().Add(strCaption, nCommandId);
+}
+
+void CStatic::SetCopyFilter(std::function<QString(const QString&)> fnFilter) {
+  Checked<CStaticWidget>(Widget(), *this).SetCopyFilter(std::move(fnFilter));
+}
+
+void CStatic::CheckMenuCommand(int nCommandId, bool bChecked) {
+  Checked<CStaticWidget>(Widget(), *this).MenuCommands().Check(nCommandId, bChecked);
 }
 
 bool CEdit::Accepts(const QWidget* pWidget) const {
@@ -157,7 +165,15 @@ void CEdit::SetLimitText(int nMax) {
 }
 
 void CEdit::AddMenuCommand(const QString& strCaption, int nCommandId) {
-  Checked<CEditWidget>(Widget(), *this).AddMenuCommand(strCaption, nCommandId);
+  Checked<CEditWidget>(Widget(), *this).MenuCommands().Add(strCaption, nCommandId);
+}
+
+void CEdit::CheckMenuCommand(int nCommandId, bool bChecked) {
+  Checked<CEditWidget>(Widget(), *this).MenuCommands().Check(nCommandId, bChecked);
+}
+
+void CEdit::SetPasteFilter(std::function<QString(const QString&)> fnFilter) {
+  Checked<CEditWidget>(Widget(), *this).SetPasteFilter(std::move(fnFilter));
 }
 
 int CEdit::LineFromChar(int nIndex) const {

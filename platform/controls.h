@@ -6,10 +6,11 @@
 //     which controls a wrapper can be bound to
 //   - CButton: the button style (read, and set with an optional redraw)
 //   - CStatic: a static text (its text can be selected and copied; Copy); commands added to
-//     its context menu
+//     its context menu, with a check mark where asked
 //   - CEdit: a one-line or a multi-line edit: the selection (read, set; replaced as typing
 //     does, so that it can be undone), scrolling the caret into view, a text limit, the
-//     lines as shown (a wrapped line counts as several)
+//     lines as shown (a wrapped line counts as several), commands added to a multi-line
+//     edit's context menu, a filter of what is pasted or dropped into it
 //   - CListCtrl: a report-view list: columns (insert; set format, width in pixels and
 //     heading), rows (insert at an index with a selected state; set and read a cell's text;
 //     read the selected state; delete; count), the selection mark (the row the user last
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QString>
 
@@ -81,6 +83,10 @@ class CStatic : public CWnd {
   void Copy() const;
   // The context menu ends with this command, which its dialog gets as a click of nCommandId.
   void AddMenuCommand(const QString& strCaption, int nCommandId);
+  // An added command shows a check mark, set or not.
+  void CheckMenuCommand(int nCommandId, bool bChecked);
+  // What Copy and the menu's Copy put on the clipboard: fnFilter of what they would copy.
+  void SetCopyFilter(std::function<QString(const QString&)> fnFilter);
 };
 
 class CEdit : public CWnd {
@@ -97,6 +103,10 @@ class CEdit : public CWnd {
   // A multi-line edit's context menu ends with this command, which its dialog gets as a
   // click of nCommandId.
   void AddMenuCommand(const QString& strCaption, int nCommandId);
+  void CheckMenuCommand(int nCommandId, bool bChecked);
+  // A multi-line edit's paste or drop goes in as fnFilter gives it back; the limit applies
+  // to that text, and Ctrl+Z after it brings back the text as pasted.
+  void SetPasteFilter(std::function<QString(const QString&)> fnFilter);
   // The lines as shown, counted from 0: the line of the character at nIndex (-1: of the
   // caret), and how many there are. A one-line edit has one.
   int LineFromChar(int nIndex = -1) const;

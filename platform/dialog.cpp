@@ -18,7 +18,8 @@
 
 namespace {
 
-QString Text(const char16_t* psz) { return QString::fromUtf16(psz); }
+// A caption of a layout in the running language.
+QString Text(const char* psz) { return QCoreApplication::translate("Template", psz); }
 
 // The point size that "System" fonts are drawn to scale against.
 constexpr int SYSTEM_POINTS = 8;
@@ -87,8 +88,8 @@ CDialog::~CDialog() { qApp->removeEventFilter(this); }
 // "System" is the desktop's own dialog font at the size its user chose for 8 points; a
 // template asking for more points gets it larger in proportion.
 QFont CDialog::TemplateFont() const {
-  if (QStringView(m_template.pszFont) != u"System") {
-    return QFont(Text(m_template.pszFont), m_template.nPointSize);
+  if (QLatin1StringView(m_template.pszFont) != u"System") {
+    return QFont(QString::fromUtf8(m_template.pszFont), m_template.nPointSize);
   }
   QFont font = QApplication::font(this);
   if (m_template.nPointSize != SYSTEM_POINTS && m_template.nPointSize > 0) {

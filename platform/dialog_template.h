@@ -39,21 +39,23 @@ inline constexpr std::uint32_t WS_EX_CAPTIONOKBTN = 0x80000000;
 // A list view is always the report view; LVS_SINGLESEL allows one selected row, else several.
 enum class ControlKind { Edit, Static, Button, ListView };
 
+// Captions are UTF-8, and shown as the running language's translation in the context
+// "Template" where it has one (marked for the translators with QT_TRANSLATE_NOOP).
 struct ControlTemplate {
   int nId;
   ControlKind eKind;
-  const char16_t* pszCaption;
+  const char* pszCaption;
   std::uint32_t nStyle;
   int x, y, cx, cy;  // dialog units
 };
 
 struct DialogTemplate {
   int nId;
-  const char16_t* pszCaption;
+  const char* pszCaption;
   std::uint32_t nStyle;
   std::uint32_t nExStyle;
   int cx, cy;  // dialog units
-  const char16_t* pszFont;
+  const char* pszFont;
   int nPointSize;
   std::span<const ControlTemplate> aControls;
 };

@@ -79,6 +79,8 @@ inline constexpr int IDC_STATIC_HINT = 1042;  // how to keep a value together
 inline constexpr int ID_COPY_RESULT = 32771;
 inline constexpr int ID_SHOW_STEPS = 32772;
 inline constexpr int ID_HISTORY = 32773;
+inline constexpr int ID_ALWAYS_ON_TOP = 32774;
+inline constexpr int ID_PREFERENCES = 32775;
 
 // The Help dialog.
 inline constexpr int IDC_HELP_TEXT = 1043;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <QtGlobal>
+
 #include "res/resource_ids.h"
 
 namespace {
@@ -21,21 +23,33 @@ constexpr std::uint32_t KEY = CHILD | WS_TABSTOP;  // a plain push button
 constexpr int LABEL_WIDTH = 46;
 
 constexpr std::array<ControlTemplate, 10> CONTROLS{{
-    {IDC_LIST_SYMBOLS, ControlKind::ListView, u"", LIST, 8, 53, 122, 75},
-    {IDC_STATIC, ControlKind::Static, u"Symbol:", LABEL, 8, 7, LABEL_WIDTH, 8},
-    {IDC_EDIT_SYMBOL, ControlKind::Edit, u"", LINE, 55, 5, 75, 12},
-    {IDC_STATIC, ControlKind::Static, u"Value:", LABEL, 8, 23, LABEL_WIDTH, 8},
-    {IDC_EDIT_VALUE, ControlKind::Edit, u"", LINE, 55, 20, 75, 12},
-    {IDC_STATIC, ControlKind::Static, u"Description:", LABEL, 8, 38, LABEL_WIDTH, 8},
-    {IDC_EDIT_DESCRIPTION, ControlKind::Edit, u"", LINE, 55, 35, 75, 12},
-    {IDC_BUTTON_UPDATE, ControlKind::Button, u"Update", KEY | BS_DEFPUSHBUTTON, 24, 136, 37, 14},
-    {IDC_BUTTON_DELETE, ControlKind::Button, u"Delete", KEY, 77, 136, 37, 14},
+    {IDC_LIST_SYMBOLS, ControlKind::ListView, "", LIST, 8, 53, 122, 75},
+    {IDC_STATIC, ControlKind::Static, QT_TRANSLATE_NOOP("Template", "Symbol:"), LABEL, 8, 7,
+     LABEL_WIDTH, 8},
+    {IDC_EDIT_SYMBOL, ControlKind::Edit, "", LINE, 55, 5, 75, 12},
+    {IDC_STATIC, ControlKind::Static, QT_TRANSLATE_NOOP("Template", "Value:"), LABEL, 8, 23,
+     LABEL_WIDTH, 8},
+    {IDC_EDIT_VALUE, ControlKind::Edit, "", LINE, 55, 20, 75, 12},
+    {IDC_STATIC, ControlKind::Static, QT_TRANSLATE_NOOP("Template", "Description:"), LABEL, 8, 38,
+     LABEL_WIDTH, 8},
+    {IDC_EDIT_DESCRIPTION, ControlKind::Edit, "", LINE, 55, 35, 75, 12},
+    {IDC_BUTTON_UPDATE, ControlKind::Button, QT_TRANSLATE_NOOP("Template", "Update"),
+     KEY | BS_DEFPUSHBUTTON, 24, 136, 37, 14},
+    {IDC_BUTTON_DELETE, ControlKind::Button, QT_TRANSLATE_NOOP("Template", "Delete"), KEY, 77, 136,
+     37, 14},
     // Two lines: the sentence and the value do not fit one at this width.
-    {IDC_STATIC_HINT, ControlKind::Static, u"", LABEL, 8, 153, 122, 17},
+    {IDC_STATIC_HINT, ControlKind::Static, "", LABEL, 8, 153, 122, 17},
 }};
 
 }  // namespace
 
 // A pop-up with caption, system menu and modal frame, in the System font.
-const DialogTemplate g_templateSymbols{IDD_SYMBOLS_DIALOG, u"Symbols", 0x80C800C0, 0, 139, 174,
-                                       u"System",          8,          CONTROLS};
+const DialogTemplate g_templateSymbols{IDD_SYMBOLS_DIALOG,
+                                       QT_TRANSLATE_NOOP("Template", "Symbols"),
+                                       0x80C800C0,
+                                       0,
+                                       139,
+                                       174,
+                                       "System",
+                                       8,
+                                       CONTROLS};

@@ -143,10 +143,10 @@ TEST_F(ExpressionCommandsTest, LoadRefusesWhatIsNoTextAndCanBeUndone) {
 // A file whose coding had to be guessed is loaded and the guess told; Save over it keeps it
 // first as ".bak" and says so.
 TEST_F(ExpressionCommandsTest, AGuessedCodingIsToldAndKeptBeforeASaveOverIt) {
-  const std::string strLatin1 = "2*3 \xD7 4";
+  const std::string strLatin1 = "2*3 \xB5 4";
   WriteBytes(FilePath("latin1.txt"), strLatin1);
   TapWithFile(IDC_KEY_LOAD, FilePath("latin1.txt"));
-  EXPECT_EQ(Field()->toPlainText(), QStringLiteral("2*3 \u00D7 4"));
+  EXPECT_EQ(Field()->toPlainText(), QStringLiteral("2*3 \u00B5 4"));
   const QString strPath = FromPath(FilePath("latin1.txt"));
   EXPECT_EQ(m_aMessages, QStringList{QStringLiteral("The coding of %1 could not be told for sure: "
                                                     "it was read as Latin-1. Saving over it "
@@ -158,7 +158,20 @@ TEST_F(ExpressionCommandsTest, AGuessedCodingIsToldAndKeptBeforeASaveOverIt) {
                                                     "at Load, is kept as %1.bak.")
                                          .arg(strPath)});
   EXPECT_EQ(ReadBytes(FilePath("latin1.txt.bak")), strLatin1);
-  EXPECT_EQ(ReadBytes(FilePath("latin1.txt")), kMark + Utf16Le(u"2*3 \u00D7 4"));
+  EXPECT_EQ(ReadBytes(FilePath("latin1.txt")), kMark + Utf16Le(u"2*3 \u00B5 4"));
+}
+
+// A loaded text is read as a paste is, and the field says how; the limit is the read text's.
+TEST_F(ExpressionCommandsTest, LoadReadsNumbersAsPeopleWriteThem) {
+  WriteBytes(FilePath("web.txt"), "1,234.5 \xC3\x97 2 =\n");
+  TapWithFile(IDC_KEY_LOAD, FilePath("web.txt"));
+  EXPECT_EQ(Field()->toPlainText(), "1234.5 * 2");
+  EXPECT_EQ(m_dlg.m_editExpression.GetWidget()->accessibleDescription(), "read as 1234.5 * 2");
+  // 422 units that read as 121 are loaded.
+  WriteBytes(FilePath("long.txt"), "1" + std::string(120, ',') + std::string(300, ' ') + "=");
+  TapWithFile(IDC_KEY_LOAD, FilePath("long.txt"));
+  EXPECT_TRUE(m_aMessages.isEmpty());
+  EXPECT_EQ(Field()->toPlainText(), "1" + QString(120, u','));
 }
 
 // Save's real dialog asks before it replaces a file, and a name without an extension

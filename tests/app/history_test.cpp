@@ -1,5 +1,7 @@
 // The history of "=" through the real widgets: Up and Down in the field, the History
 // window, the file behind them, and the expression that comes back at start.
+#include <algorithm>
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -192,8 +194,11 @@ TEST_F(HistoryTest, ResultLineMenuOpensTheHistory) {
   QCoreApplication::sendEvent(ResultLine(), &event);
   auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(pMenu, nullptr);
-  QAction* pHistory = pMenu->actions().back();
-  EXPECT_EQ(pHistory->text(), "History");
+  const QList<QAction*> aActions = pMenu->actions();
+  const auto it = std::find_if(aActions.begin(), aActions.end(),
+                               [](const QAction* pAction) { return pAction->text() == "History"; });
+  ASSERT_NE(it, aActions.end());
+  QAction* pHistory = *it;
   pHistory->trigger();
   pMenu->close();
   QCoreApplication::processEvents();

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,25 @@ class KeypadTest : public ::testing::Test {
     m_dlg.m_editExpression.GetSel(nStart, nEnd);
     return {nStart, nEnd};
   }
+  // The settings file the windows read at start and write as they change.
+  static QString SettingsFile() {
+    return QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/tallo/tallo.ini");
+  }
+  static QString Setting(const char* pszKey) {
+    return QSettings(SettingsFile(), QSettings::IniFormat).value(pszKey).toString();
+  }
+  static void SetSetting(const char* pszKey, const QString& strValue) {
+    QSettings(SettingsFile(), QSettings::IniFormat).setValue(pszKey, strValue);
+  }
+  // A second window, started as after a restart, reading what the first one kept.
+  CKeypadDlg& Restart() {
+    m_dlg.close();
+    m_pRestarted = std::make_unique<CKeypadDlg>();
+    m_app.m_pMainWnd = m_pRestarted.get();
+    m_pRestarted->Create();
+    m_pRestarted->show();
+    return *m_pRestarted;
+  }
   bool AnyFlagSet() const {
     return std::any_of(m_dlg.m_abPressed.begin(), m_dlg.m_abPressed.end(),
                        [](std::uint8_t b) { return b != 0; });
@@ -75,5 +97,6 @@ class KeypadTest : public ::testing::Test {
   CModalScript m_script;
   CWinApp m_app;
   CKeypadDlg m_dlg;
+  std::unique_ptr<CKeypadDlg> m_pRestarted;
   QStringList& m_aMessages = m_script.m_aMessages;
 };

@@ -19,21 +19,6 @@ namespace {
 
 class PanelTest : public KeypadTest {
  protected:
-  static QString SettingsFile() {
-    return QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/tallo/tallo.ini");
-  }
-  static QString Setting(const char* pszKey) {
-    return QSettings(SettingsFile(), QSettings::IniFormat).value(pszKey).toString();
-  }
-  // A second window, started as after a restart, reading what the first one kept.
-  CKeypadDlg& Restart() {
-    m_dlg.close();
-    m_pRestarted = std::make_unique<CKeypadDlg>();
-    m_app.m_pMainWnd = m_pRestarted.get();
-    m_pRestarted->Create();
-    m_pRestarted->show();
-    return *m_pRestarted;
-  }
   QString Evaluate(const QString& strExpression) {
     SetField(strExpression, 0, 0);
     Tap(IDC_KEY_EQUALS);
@@ -43,8 +28,6 @@ class PanelTest : public KeypadTest {
     return static_cast<QLabel*>(dlg.GetDlgItem(IDC_ANGLE_MODE))->text();
   }
   bool PanelShown(CKeypadDlg& dlg) { return !dlg.GetDlgItem(IDC_KEY_SIN)->isHidden(); }
-
-  std::unique_ptr<CKeypadDlg> m_pRestarted;
 };
 
 // Each panel key types its text at the caret, as the keypad's keys do.

@@ -1,5 +1,7 @@
 // The result line as its users meet it: read by assistive technology, copied by menu or
 // Ctrl+C, a long answer cut visibly but kept whole, and never in the way of typing.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -89,8 +91,12 @@ TEST_F(ResultLineTest, FieldMenuCopiesTheResult) {
   QCoreApplication::sendEvent(Field()->viewport(), &event);
   auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(pMenu, nullptr);
-  QAction* pCopyResult = pMenu->actions().back();
-  EXPECT_EQ(pCopyResult->text(), "Copy result");
+  const QList<QAction*> aActions = pMenu->actions();
+  const auto it = std::find_if(aActions.begin(), aActions.end(), [](const QAction* pAction) {
+    return pAction->text() == "Copy result";
+  });
+  ASSERT_NE(it, aActions.end());
+  QAction* pCopyResult = *it;
   EXPECT_TRUE(pCopyResult->isEnabled());
   pCopyResult->trigger();
   pMenu->close();
@@ -192,7 +198,9 @@ TEST_F(ResultLineTest, OverflowOutsideADomainShowsTheReason) {
     Tap(IDC_KEY_EQUALS);
     PointAtResult();
     EXPECT_EQ(QToolTip::isVisible(), !c.strWhy.isEmpty());
-    if (!c.strWhy.isEmpty()) EXPECT_EQ(ShownText(QToolTip::text()), c.strWhy);
+    if (!c.strWhy.isEmpty()) {
+      EXPECT_EQ(ShownText(QToolTip::text()), c.strWhy);
+    }
     EXPECT_EQ(Accessible(QAccessible::Description), c.strWhy.isEmpty() ? "result" : c.strWhy);
     EXPECT_EQ(Selection().first, c.nCaret < 0 ? 1 : c.nCaret);
     QToolTip::hideText();

@@ -11,26 +11,26 @@ constexpr std::uint32_t LIST = CHILD | WS_TABSTOP | WS_BORDER | LVS_REPORT;
 constexpr std::uint32_t LINE = CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 
 constexpr std::array<ControlTemplate, 8> CONTROLS{{
-    {IDC_TEST_EDIT, ControlKind::Edit, u"", CHILD | WS_TABSTOP | ES_MULTILINE, 5, 5, 100, 30},
-    {IDC_TEST_BUTTON, ControlKind::Button, u"Go", CHILD | WS_TABSTOP, 5, 40, 30, 14},
-    {IDC_TEST_STATIC, ControlKind::Static, u"one two three four five six seven eight", CHILD, 40,
-     38, 75, 40},
-    {IDC_TEST_LIST, ControlKind::ListView, u"", LIST, 5, 82, 110, 60},
-    {IDC_TEST_LINE, ControlKind::Edit, u"", LINE, 5, 147, 60, 12},
-    {IDC_TEST_A, ControlKind::Button, u"A", CHILD | WS_TABSTOP, 70, 147, 20, 12},
-    {IDC_TEST_B, ControlKind::Button, u"B", CHILD | WS_TABSTOP, 95, 147, 20, 12},
-    {IDOK, ControlKind::Button, u"OK", CHILD | WS_TABSTOP, 5, 58, 30, 14},
+    {IDC_TEST_EDIT, ControlKind::Edit, "", CHILD | WS_TABSTOP | ES_MULTILINE, 5, 5, 100, 30},
+    {IDC_TEST_BUTTON, ControlKind::Button, "Go", CHILD | WS_TABSTOP, 5, 40, 30, 14},
+    {IDC_TEST_STATIC, ControlKind::Static, "one two three four five six seven eight", CHILD, 40, 38,
+     75, 40},
+    {IDC_TEST_LIST, ControlKind::ListView, "", LIST, 5, 82, 110, 60},
+    {IDC_TEST_LINE, ControlKind::Edit, "", LINE, 5, 147, 60, 12},
+    {IDC_TEST_A, ControlKind::Button, "A", CHILD | WS_TABSTOP, 70, 147, 20, 12},
+    {IDC_TEST_B, ControlKind::Button, "B", CHILD | WS_TABSTOP, 95, 147, 20, 12},
+    {IDOK, ControlKind::Button, "OK", CHILD | WS_TABSTOP, 5, 58, 30, 14},
 }};
 
 constexpr std::array<ControlTemplate, 1> SCROLL_CONTROLS{{
-    {IDC_TEST_TEXT, ControlKind::Static, u"Help", 0x50020000, 0, 0, 130, 286},
+    {IDC_TEST_TEXT, ControlKind::Static, "Help", 0x50020000, 0, 0, 130, 286},
 }};
 
 }  // namespace
 
-const DialogTemplate g_templateTest{200, u"Tiny", 0x90C800C0, 0, 120, 165, u"System", 8, CONTROLS};
-const DialogTemplate g_templateScroll{201,       u"Scroll", 0x80E800C0,     0, 147, 296,
-                                      u"System", 10,        SCROLL_CONTROLS};
+const DialogTemplate g_templateTest{200, "Tiny", 0x90C800C0, 0, 120, 165, "System", 8, CONTROLS};
+const DialogTemplate g_templateScroll{201,      "Scroll", 0x80E800C0,     0, 147, 296,
+                                      "System", 10,       SCROLL_CONTROLS};
 
 // The tiny dialog's wiring.
 const MessageMapEntry CTestDlg::MESSAGE_MAP[] = {
