@@ -1,9 +1,11 @@
 // "=" on a 255-character expression, from the key's click to the repaint of the result line:
 // the same expression again (the history takes it once), one made of function calls, and
-// two in turn, each "=" then adding an entry to the history and its file.
+// two in turn, each "=" then adding an entry to the history and its file; and a paste read
+// into Tallo's notation and shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +67,31 @@ void BM_EqualsOnCallsToResultRepaint(benchmark::State& state) {
   EqualsToResultRepaint(state, CallsExpression());
 }
 BENCHMARK(BM_EqualsOnCallsToResultRepaint)->Unit(benchmark::kMicrosecond);
+
+// A paste of 255 characters in a web page's style, from Ctrl+V through its reading to the
+// repaint of the field that shows it.
+void BM_PasteReadAndShown(benchmark::State& state) {
+  CKeypadDlg dlg;
+  dlg.Create();
+  dlg.show();
+  if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("window not shown");
+  auto* pField = static_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_EXPRESSION));
+  QString strPaste = QStringLiteral("1,234.56 \u00D7 3 \u2212 ").repeated(17);
+  strPaste.truncate(MAX_EXPRESSION - 1);
+  strPaste += u'7';
+  QGuiApplication::clipboard()->setText(strPaste);
+  for (auto _ : state) {
+    state.PauseTiming();
+    pField->clear();
+    state.ResumeTiming();
+    QTest::keyClick(pField, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();  // the notice of how it was read
+    pField->viewport()->repaint();
+  }
+  state.SetLabel(std::to_string(strPaste.size()) + " characters read as " +
+                 std::to_string(pField->toPlainText().size()));
+}
+BENCHMARK(BM_PasteReadAndShown)->Unit(benchmark::kMicrosecond);
 
 void BM_EqualsAddingToHistory(benchmark::State& state) {
   CKeypadDlg dlg;

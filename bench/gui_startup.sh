@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the Tallo window against a bare Qt 6 dialog with 27 buttons, under Xvfb:
 # time from start to the first mapped window and peak RSS, several runs each, medians and
-# ratios, for Tallo with no history, with a full one (1,000 entries) and with the function
-# panel shown; then "=" on 255-character expressions through to the repaint of the result
-# line. Tallo keeps its history and settings in temporary directories here, never in the
+# ratios, for Tallo with no history, with a full one (1,000 entries), with the function
+# panel shown, and in German with the dark theme; then "=" on 255-character expressions
+# through to the repaint of the result line, and a 255-character paste read and shown. Tallo keeps its history and settings in temporary directories here, never in the
 # user's.
 #   bench/gui_startup.sh [runs]        default 9 runs; BUILD=dir picks the build (default build)
 # "=" needs a build configured with -DTALLO_BENCH=ON.
@@ -22,6 +22,8 @@ trap 'rm -rf "$work"' EXIT
 # A full history: 1,000 entries of 40 to 70 characters, as the window writes them.
 mkdir -p "$work/state-empty" "$work/state-full/tallo" "$work/config" "$work/config-panel/tallo"
 printf '[window]\npanel=true\n' >"$work/config-panel/tallo/tallo.ini"
+mkdir -p "$work/config-dark/tallo"
+printf '[window]\ntheme=dark\n' >"$work/config-dark/tallo/tallo.ini"
 awk 'BEGIN { for (i = 0; i < 1000; i++)
   printf "%d.25+2.5*(3-%d)/7+\\n%d^2-1.125*%d\t%d.5\n", i, i % 97, i % 13, i, i }' \
   >"$work/state-full/tallo/history"
@@ -89,7 +91,7 @@ cat >"$work/measure.sh" <<'SH'
 #!/usr/bin/env bash
 set -euo pipefail
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-: >"$WORK/tallo.txt"; : >"$WORK/full.txt"; : >"$WORK/panel.txt"; : >"$WORK/bare.txt"
+: >"$WORK/tallo.txt"; : >"$WORK/full.txt"; : >"$WORK/panel.txt"; : >"$WORK/german.txt"; : >"$WORK/bare.txt"
 export XDG_CONFIG_HOME=$WORK/config
 "$WORK/mapwatch" "$WORK/bare" >/dev/null  # warm the caches once for both
 for ((i = 0; i < RUNS; i++)); do
@@ -97,10 +99,13 @@ for ((i = 0; i < RUNS; i++)); do
   XDG_STATE_HOME=$WORK/state-full "$WORK/mapwatch" "$TALLO" >>"$WORK/full.txt"
   XDG_STATE_HOME=$WORK/state-empty XDG_CONFIG_HOME=$WORK/config-panel "$WORK/mapwatch" "$TALLO" \
     >>"$WORK/panel.txt"
+  XDG_STATE_HOME=$WORK/state-empty XDG_CONFIG_HOME=$WORK/config-dark LANG=de_DE.UTF-8 \
+    LC_ALL=de_DE.UTF-8 "$WORK/mapwatch" "$TALLO" >>"$WORK/german.txt"
   "$WORK/mapwatch" "$WORK/bare" >>"$WORK/bare.txt"
 done
 f_ms=$(cut -d' ' -f1 "$WORK/full.txt" | median)
 p_ms=$(cut -d' ' -f1 "$WORK/panel.txt" | median); p_kb=$(cut -d' ' -f2 "$WORK/panel.txt" | median)
+g_ms=$(cut -d' ' -f1 "$WORK/german.txt" | median)
 t_ms=$(cut -d' ' -f1 "$WORK/tallo.txt" | median); b_ms=$(cut -d' ' -f1 "$WORK/bare.txt" | median)
 t_kb=$(cut -d' ' -f2 "$WORK/tallo.txt" | median); b_kb=$(cut -d' ' -f2 "$WORK/bare.txt" | median)
 printf 'start to first mapped window, median of %d: tallo %.1f ms, bare dialog %.1f ms, ratio %.2f (goal <= 1.10)\n' \
@@ -109,6 +114,8 @@ printf 'with a 1,000-entry history: tallo %.1f ms, ratio %.2f (goal <= 1.20)\n' 
   "$f_ms" "$(echo "$f_ms / $b_ms" | bc -l)"
 printf 'with the function panel shown: tallo %.1f ms, ratio %.2f (goal <= 1.10)\n' \
   "$p_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
+printf 'in German with the dark theme: tallo %.1f ms, ratio %.2f (goal <= 1.10)\n' \
+  "$g_ms" "$(echo "$g_ms / $b_ms" | bc -l)"
 printf 'peak RSS, median of %d: tallo %.1f MiB, bare dialog %.1f MiB, difference %+.2f MiB (goal <= +3)\n' \
   "$RUNS" "$(echo "$t_kb / 1024" | bc -l)" "$(echo "$b_kb / 1024" | bc -l)" \
   "$(echo "($t_kb - $b_kb) / 1024" | bc -l)"
@@ -117,7 +124,7 @@ printf 'with the function panel shown: tallo %.1f MiB, difference %+.2f MiB (goa
 if [[ -x "$EQUALS" ]]; then
   XDG_STATE_HOME=$WORK/state-full "$EQUALS" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
     grep -E "^BM_" || true
-  echo '"=" goal: <= 2 ms (2000 us)'
+  echo '"=" and the paste goal: <= 2 ms (2000 us)'
 else
   echo "\"=\": $EQUALS is not built (configure with -DTALLO_BENCH=ON)"
 fi
