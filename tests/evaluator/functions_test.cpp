@@ -270,6 +270,35 @@ TEST(Functions, DomainAndRangeEdges) {
       EAngleMode::Radians);
 }
 
+// A decimal argument is never exact in binary, and these values lie within 2e-15 of a
+// halfway point between two results: the argument's rounding at the first precisions
+// tried moves them across it, so only the bound on that rounding keeps them right. The
+// expected texts are the reference's, which decides them by far at 2000 bits.
+TEST(Functions, ArgumentRoundingNearHalfway) {
+  static constexpr SCase CASES[] = {
+      {u"sin", "447428.855503140948", "-0.088071972169"},
+      {u"sin", "952743.977568496468", "-0.516963944943"},
+      {u"cos", "585628.147630462207", "-0.752147100386"},
+      {u"cos", "630880.520112859178", "0.020584444105"},
+      {u"exp", "31.567027104315", "51213644382394.047968187595"},
+      {u"exp", "4.388359456783", "80.508233345873"},
+      {u"ln", "352109.501066195676", "12.771697488779"},
+      {u"ln", "894518.428088082023", "13.704040783270"},
+      {u"log", "701690.794407985144", "5.846145778988"},
+      {u"log", "945096.268561584944", "5.975476048483"},
+      {u"atan", "2.632214469450", "1.207729489888"},
+      {u"atan", "0.618737751783", "0.554083446341"},
+  };
+  for (const auto& c : CASES) {
+    const EFunction function = Named(c.name);
+    const std::string call =
+        std::string(c.name.begin(), c.name.end()) + "(" + std::string(c.argument) + ")";
+    EXPECT_EQ(Reference(function, std::string(c.argument), EAngleMode::Radians), c.expected)
+        << call;
+    EXPECT_EQ(Apply(function, c.argument), c.expected) << call;
+  }
+}
+
 TEST(Functions, Factorial) {
   const auto factorial = [](std::string_view n) {
     CDecimal result;
