@@ -111,9 +111,11 @@ void CKeypadDlg::SetOnTop(bool bOnTop) {
   m_bOnTop = bOnTop;
   const bool bShown = isVisible();
   const QPoint ptPlace = pos();
+  const Qt::WindowStates states = windowState();
   setWindowFlag(Qt::WindowStaysOnTopHint, bOnTop);
   if (bShown) {
     move(ptPlace);
+    setWindowState(states);
     show();
   }
   m_editExpression.CheckMenuCommand(ID_ALWAYS_ON_TOP, bOnTop);
@@ -145,9 +147,13 @@ QString CKeypadDlg::ReadPaste(const QString& strPasted) {
   const SPasteReading reading = ReadPastedText(View(strPasted), m_eDecimalMark);
   if (!reading.bChanged) return strPasted;
   const QString strRead = QString::fromStdU16String(reading.strText);
-  // Told once the paste is in, when it fits.
+  // Told once the paste is in; one refused for its length leaves the text as it was.
   QMetaObject::invokeMethod(
-      this, [this, strRead] { TellHowRead(strRead); }, Qt::QueuedConnection);
+      this,
+      [this, strRead, strBefore = m_editExpression.GetWindowText()] {
+        if (m_editExpression.GetWindowText() != strBefore) TellHowRead(strRead);
+      },
+      Qt::QueuedConnection);
   return strRead;
 }
 

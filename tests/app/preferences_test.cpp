@@ -135,6 +135,11 @@ TEST_F(PreferencesTest, APasteIsReadToldAndUndone) {
   Paste(m_dlg, QStringLiteral("+") + QStringLiteral("1,000+").repeated(41) + QStringLiteral("2 ="));
   EXPECT_EQ(Field()->toPlainText().size(), 5 + 1 + 5 * 41 + 1);
   EXPECT_TRUE(m_aMessages.isEmpty());
+  // One that does not fit even so is refused, and not told as read.
+  Tap(IDC_KEY_EQUALS);
+  Paste(m_dlg, QStringLiteral("1,000+").repeated(10));
+  EXPECT_EQ(m_aMessages, QStringList{"Enter no more than 255 characters."});
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Field())->text(QAccessible::Description), "");
   // A typed text is never read over.
   SetField({}, 0, 0);
   QTest::keyClicks(Field(), QStringLiteral("1,234"));
