@@ -15,8 +15,13 @@
 
 namespace {
 
-const QString TEXT_FILES_FILTER = QStringLiteral("Text Files (*.txt)|*.txt||");
 constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
+
+// Made at each use: the filter's name is in the running language.
+QString TextFilesFilter() {
+  return QCoreApplication::translate("CKeypadDlg", "Text Files (*.txt)") +
+         QStringLiteral("|*.txt||");
+}
 
 }  // namespace
 
@@ -24,7 +29,7 @@ constexpr std::uint32_t FILE_DIALOG_FLAGS = 0x01080200;
 // ".txt", so that Load's filter shows the file.
 void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   CFileDialog dlg(false, QStringLiteral("txt"), {}, FILE_DIALOG_FLAGS | OFN_OVERWRITEPROMPT,
-                  TEXT_FILES_FILTER);
+                  TextFilesFilter());
   if (dlg.DoModal() == IDCANCEL) return;
   // Its outcome does not matter: the text is saved as the member then holds it.
   UpdateData(true);
@@ -32,10 +37,10 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
   const std::filesystem::path path = PathOf(dlg.GetPathName());
   bool bBackedUp = false;
   if (const std::error_code error = SaveExpressionFile(path, strText, &bBackedUp))
-    MessageBox(this, WithReason(QStringLiteral("Cannot save file!"), error), EMessageIcon::Warning);
+    MessageBox(this, WithReason(tr("Cannot save file!"), error), EMessageIcon::Warning);
   else if (bBackedUp)
-    MessageBox(this, QStringLiteral("The former file, whose coding was guessed at Load, is kept "
-                                    "as %1.")
+    MessageBox(this, tr("The former file, whose coding was guessed at Load, is kept "
+                        "as %1.")
                          .arg(FromPath(BackupPath(path))));
   EndKeyCommand(key);
 }
@@ -45,7 +50,7 @@ void CKeypadDlg::OnButtonSave(const KeypadKey& key) {
 // than the field takes is not loaded at all: cut, it would be another expression, and whole,
 // "=" would refuse it. A file whose coding had to be guessed is loaded, and the guess told.
 void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
-  CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TEXT_FILES_FILTER);
+  CFileDialog dlg(true, {}, {}, FILE_DIALOG_FLAGS, TextFilesFilter());
   if (dlg.DoModal() == IDCANCEL) return;
   const QString strPath = dlg.GetPathName();
   FileText loaded;
@@ -54,10 +59,10 @@ void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
   // read text's.
   const SPasteReading reading = ReadPastedText(loaded.strText, m_eDecimalMark);
   if (error) {
-    MessageBox(this, WithReason(QStringLiteral("Cannot read file!"), error));
+    MessageBox(this, WithReason(tr("Cannot read file!"), error));
   } else if (reading.strText.size() > MAX_EXPRESSION) {
-    MessageBox(this, QStringLiteral("The file is longer than the field takes (%1 characters); "
-                                    "nothing was loaded.")
+    MessageBox(this, tr("The file is longer than the field takes (%1 characters); "
+                        "nothing was loaded.")
                          .arg(MAX_EXPRESSION));
   } else {
     m_strExpression = QString::fromStdU16String(reading.strText);
@@ -66,8 +71,8 @@ void CKeypadDlg::OnButtonLoad(const KeypadKey& key) {
     UpdateData(false);
     if (reading.bChanged) TellHowRead(m_strExpression);
     if (!IsExactCoding(loaded.coding))
-      MessageBox(this, QStringLiteral("The coding of %1 could not be told for sure: it was read "
-                                      "as %2. Saving over it keeps it first as %3.")
+      MessageBox(this, tr("The coding of %1 could not be told for sure: it was read "
+                          "as %2. Saving over it keeps it first as %3.")
                            .arg(strPath, QString::fromLatin1(CodingName(loaded.coding)),
                                 FromPath(BackupPath(PathOf(strPath)))));
   }

@@ -9,14 +9,13 @@
 void CKeypadDlg::OnButtonHelp(const KeypadKey& key) {
   FileText help;
   if (ReadHelpFile(PathOf(m_strHelpPath), help)) {
-    MessageBox(this, QStringLiteral("Cannot open help file!"));
+    MessageBox(this, tr("Cannot open help file!"));
   } else {
     CHelpDlg dlg;
     // A guess at the coding is told above the text it gave.
     if (!IsExactCoding(help.coding))
-      dlg.m_strHelpText = QStringLiteral(
-                              "(This help file was read as %1: its coding could not "
-                              "be told for sure.)\n\n")
+      dlg.m_strHelpText = tr("(This help file was read as %1: its coding could not "
+                             "be told for sure.)\n\n")
                               .arg(QString::fromLatin1(CodingName(help.coding)));
     dlg.m_strHelpText += QString::fromStdU16String(help.strText);
     dlg.DoModal();

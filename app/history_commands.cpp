@@ -17,8 +17,8 @@ void CKeypadDlg::StartHistory() {
       UserTalloDirectory(UserDirectory::State), this,
       [this](const QString& strPath, std::error_code error) {
         MessageBox(this,
-                   WithReason(QStringLiteral("Cannot keep the history in %1; this run keeps it "
-                                             "until Tallo is closed.")
+                   WithReason(tr("Cannot keep the history in %1; this run keeps it "
+                                 "until Tallo is closed.")
                                   .arg(strPath),
                               error),
                    EMessageIcon::Warning);
@@ -28,7 +28,7 @@ void CKeypadDlg::StartHistory() {
   UpdateData(false);
   const int nEnd = static_cast<int>(m_strExpression.size());
   m_editExpression.SetSel(nEnd, nEnd);
-  m_staticResult.AddMenuCommand(QStringLiteral("History"), ID_HISTORY);
+  m_staticResult.AddMenuCommand(tr("History"), ID_HISTORY);
   connect(this, &QDialog::finished, this,
           [this] { m_pHistory->SaveLast(m_editExpression.GetWindowText()); });
 }

@@ -51,15 +51,14 @@ QString OnOneLine(QString strText) {
 
 CHistoryDlg::CHistoryDlg(const std::deque<HistoryEntry>& aEntries, QWidget* pParent)
     : QDialog(pParent) {
-  setWindowTitle(QStringLiteral("History"));
+  setWindowTitle(tr("History"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* pList = new CHistoryList(this);
   m_pList = pList;
-  pList->setAccessibleName(QStringLiteral("history"));
-  pList->setAccessibleDescription(
-      QStringLiteral("newest first; Return puts the expression into the field"));
+  pList->setAccessibleName(tr("history"));
+  pList->setAccessibleDescription(tr("newest first; Return puts the expression into the field"));
   pList->setColumnCount(2);
-  pList->setHeaderLabels({QStringLiteral("Expression"), QStringLiteral("Result")});
+  pList->setHeaderLabels({tr("Expression"), tr("Result")});
   pList->setRootIsDecorated(false);
   pList->setUniformRowHeights(true);
   pList->setAllColumnsShowFocus(true);
@@ -84,7 +83,7 @@ CHistoryDlg::CHistoryDlg(const std::deque<HistoryEntry>& aEntries, QWidget* pPar
   connect(pList, &QTreeWidget::itemDoubleClicked, this, [this] { UseRow(); });
 
   auto* pButtons = new QDialogButtonBox(this);
-  m_pClear = pButtons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ResetRole);
+  m_pClear = pButtons->addButton(tr("C&lear"), QDialogButtonBox::ResetRole);
   m_pClear->setEnabled(!aItems.isEmpty());
   QPushButton* pClose = pButtons->addButton(QDialogButtonBox::Close);
   for (QPushButton* pButton : {m_pClear, pClose}) pButton->setAutoDefault(false);
@@ -121,8 +120,7 @@ void CHistoryDlg::CopyResult() {
 }
 
 void CHistoryDlg::OnClear() {
-  if (AskYesNo(this, QStringLiteral("Clear the whole history? This cannot be undone.")) != IDYES)
-    return;
+  if (AskYesNo(this, tr("Clear the whole history? This cannot be undone.")) != IDYES) return;
   m_pList->clear();
   m_pClear->setEnabled(false);
   m_pList->setFocus();

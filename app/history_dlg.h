@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "files/history_file.h"
@@ -16,6 +17,8 @@ class QPushButton;
 class QTreeWidget;
 
 class CHistoryDlg : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CHistoryDlg)
+
  public:
   CHistoryDlg(const std::deque<HistoryEntry>& aEntries, QWidget* pParent);
 

@@ -6,6 +6,7 @@
 
 #include "app/history.h"
 #include "app/qt_bridge.h"
+#include "app/translations.h"
 #include "app/user_settings.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -38,23 +39,29 @@ QString LossMessage(const SymbolsLoss& loss, const TalloFiles& files) {
   const QString strPath = FromPath(files.symbolsLoadPath);
   QStringList aSentences;
   if (!IsExactCoding(loss.coding))
-    aSentences << QStringLiteral(
+    aSentences << QCoreApplication::translate(
+                      "CKeypadDlg",
                       "The coding of the symbols file %1 could not be told for sure: "
                       "it was read as %2.")
                       .arg(strPath, QString::fromLatin1(CodingName(loss.coding)));
   QStringList aLeftOut;
   if (loss.bMoreRecords)
-    aLeftOut << QStringLiteral("the symbols after the first %1").arg(MAX_SYMBOLS);
+    aLeftOut << QCoreApplication::translate("CKeypadDlg", "the symbols after the first %1")
+                    .arg(MAX_SYMBOLS);
   if (loss.nFieldsCut > 0)
-    aLeftOut << QStringLiteral("the end of %1 text(s) longer than %2 characters")
+    aLeftOut << QCoreApplication::translate("CKeypadDlg",
+                                            "the end of %1 text(s) longer than %2 characters")
                     .arg(loss.nFieldsCut)
                     .arg(SYMBOL_FIELD_LEN - 1);
   if (!aLeftOut.isEmpty())
-    aSentences << QStringLiteral("Not all of the symbols file %1 was loaded: %2.")
-                      .arg(strPath, aLeftOut.join(QStringLiteral(" and ")));
+    aSentences << QCoreApplication::translate("CKeypadDlg",
+                                              "Not all of the symbols file %1 was loaded: %2.")
+                      .arg(strPath,
+                           aLeftOut.join(QCoreApplication::translate("CKeypadDlg", " and ")));
   // A save elsewhere (the user's own copy) leaves the file as it is.
   if (files.symbolsPath == files.symbolsLoadPath)
-    aSentences << QStringLiteral("The first change keeps the whole file as %1.")
+    aSentences << QCoreApplication::translate("CKeypadDlg",
+                                              "The first change keeps the whole file as %1.")
                       .arg(FromPath(SymbolsBackupPath(files.symbolsPath)));
   return aSentences.join(u'\n');
 }
@@ -92,26 +99,27 @@ bool CKeypadDlg::OnInitDialog() {
   m_abPressed.fill(0);
   const TalloFiles files = RunningProgramFiles();
   m_strSymbolsPath = FromPath(files.symbolsPath);
-  m_strHelpPath = FromPath(files.helpPath);
+  // The help in the user's language where there is one.
+  m_strHelpPath = HelpPathForLanguage(FromPath(files.helpPath));
   // A missing symbols file is silent; one that is there but cannot be read is told, and
   // so is one that holds more than the table takes.
   SymbolsLoss loss;
   if (const std::error_code error = LoadUserSymbols(files, &loss)) {
     MessageBox(this,
-               QStringLiteral("Cannot read the symbols file %1: %2.")
+               tr("Cannot read the symbols file %1: %2.")
                    .arg(FromPath(files.symbolsLoadPath), QString::fromStdString(error.message())));
   } else if (loss.Any()) {
     MessageBox(this, LossMessage(loss, files));
   }
   for (const KeypadKey& key : KEYPAD) {
-    KeyButton(key).SetAccessibleName(QString::fromLatin1(key.pszAccessibleName));
+    KeyButton(key).SetAccessibleName(tr(key.pszAccessibleName));
   }
-  m_editExpression.SetAccessibleName(QStringLiteral("expression"));
+  m_editExpression.SetAccessibleName(tr("expression"));
   // The menu's Copy takes the field's selection; the result is one entry away, as Ctrl+C
   // with nothing selected copies it.
-  m_editExpression.AddMenuCommand(QStringLiteral("Copy result"), ID_COPY_RESULT);
-  m_staticResult.SetAccessibleDescription(QStringLiteral("result"));
-  m_staticResult.AddMenuCommand(QStringLiteral("Steps\tCtrl+T"), ID_SHOW_STEPS);
+  m_editExpression.AddMenuCommand(tr("Copy result"), ID_COPY_RESULT);
+  m_staticResult.SetAccessibleDescription(tr("result"));
+  m_staticResult.AddMenuCommand(tr("Steps\tCtrl+T"), ID_SHOW_STEPS);
   StartHistory();
   m_fontDesigned = font();
   m_sizeBaseUnits = DialogBaseUnits(m_fontDesigned);

@@ -33,8 +33,7 @@ void CKeypadDlg::ShowPanel(bool bShown) {
     if (IsPanelKey(key.nId)) KeyButton(key).ShowWindow(bShown ? SW_SHOW : SW_HIDE);
   }
   CButton& keyPanel = KeyButton(IDC_KEY_PANEL);
-  keyPanel.SetAccessibleName(bShown ? QStringLiteral("hide functions")
-                                    : QStringLiteral("show functions"));
+  keyPanel.SetAccessibleName(bShown ? tr("hide functions") : tr("show functions"));
   const QSize sizeDesigned = DesignedSize();
   // Measured before the new minimum, which may already widen the window.
   const int nWidth =
@@ -49,11 +48,10 @@ void CKeypadDlg::ShowPanel(bool bShown) {
 
 void CKeypadDlg::ShowAngleMode() {
   const bool bDegrees = m_eAngleMode == EAngleMode::Degrees;
-  m_staticAngle.SetWindowText(bDegrees ? QStringLiteral("DEG") : QStringLiteral("RAD"));
-  m_staticAngle.SetAccessibleName(bDegrees ? QStringLiteral("angles in degrees")
-                                           : QStringLiteral("angles in radians"));
+  m_staticAngle.SetWindowText(bDegrees ? tr("DEG") : tr("RAD"));
+  m_staticAngle.SetAccessibleName(bDegrees ? tr("angles in degrees") : tr("angles in radians"));
   CButton& keyAngle = KeyButton(IDC_KEY_ANGLE);
-  keyAngle.SetWindowText(bDegrees ? QStringLiteral("Deg") : QStringLiteral("Rad"));
-  keyAngle.SetAccessibleName(bDegrees ? QStringLiteral("angle mode degrees, switch to radians")
-                                      : QStringLiteral("angle mode radians, switch to degrees"));
+  keyAngle.SetWindowText(bDegrees ? tr("Deg") : tr("Rad"));
+  keyAngle.SetAccessibleName(bDegrees ? tr("angle mode degrees, switch to radians")
+                                      : tr("angle mode radians, switch to degrees"));
 }

@@ -78,5 +78,5 @@ void CKeypadDlg::ShowWhy(std::u16string_view strResult) {
     m_editExpression.SetSel(nPlace, nPlace);
   }
   m_staticResult.SetToolTip(strWhy);
-  m_staticResult.SetAccessibleDescription(strWhy.isEmpty() ? QStringLiteral("result") : strWhy);
+  m_staticResult.SetAccessibleDescription(strWhy.isEmpty() ? tr("result") : strWhy);
 }

@@ -17,19 +17,12 @@
 #include "evaluator/evaluator.h"
 #include "evaluator/trace_line.h"
 
-namespace {
-
-const QString NOTHING_YET = QStringLiteral("Nothing has been computed yet: press \"=\" first.");
-
-}  // namespace
-
 CStepsDlg::CStepsDlg(QWidget* pParent) : QDialog(pParent), m_pList(new QListWidget(this)) {
-  setWindowTitle(QStringLiteral("Steps"));
-  setAccessibleName(QStringLiteral("Steps"));
+  setWindowTitle(tr("Steps"));
+  setAccessibleName(tr("Steps"));
   setSizeGripEnabled(true);
-  m_pList->setAccessibleName(QStringLiteral("steps"));
-  m_pList->setAccessibleDescription(
-      QStringLiteral("how the last result was reached, one step per line"));
+  m_pList->setAccessibleName(tr("steps"));
+  m_pList->setAccessibleDescription(tr("how the last result was reached, one step per line"));
   m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Long working texts scroll sideways instead of being cut.
   m_pList->setTextElideMode(Qt::ElideNone);
@@ -37,8 +30,8 @@ CStepsDlg::CStepsDlg(QWidget* pParent) : QDialog(pParent), m_pList(new QListWidg
   m_pList->installEventFilter(this);
 
   auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* pCopy = pButtons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
-  pCopy->setAccessibleDescription(QStringLiteral("copies the selected steps, or all of them"));
+  QPushButton* pCopy = pButtons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
+  pCopy->setAccessibleDescription(tr("copies the selected steps, or all of them"));
   pCopy->setAutoDefault(false);
   connect(pCopy, &QPushButton::clicked, this, &CStepsDlg::Copy);
   connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,7 +44,9 @@ CStepsDlg::CStepsDlg(QWidget* pParent) : QDialog(pParent), m_pList(new QListWidg
 
 void CStepsDlg::SetLines(const QStringList& aLines) {
   m_pList->clear();
-  m_pList->addItems(aLines.isEmpty() ? QStringList{NOTHING_YET} : aLines);
+  m_pList->addItems(aLines.isEmpty()
+                        ? QStringList{tr("Nothing has been computed yet: press \"=\" first.")}
+                        : aLines);
   m_pList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   FitToLines();
 }

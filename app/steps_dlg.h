@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 
@@ -21,6 +22,8 @@
 class QListWidget;
 
 class CStepsDlg : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CStepsDlg)
+
  public:
   explicit CStepsDlg(QWidget* pParent = nullptr);
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "evaluator/ans.h"
 #include "evaluator/built_in_names.h"
+#include "evaluator/functions.h"
 #include "files/file_lock.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -60,7 +62,24 @@ QString ParenthesesHint(const QString& strValue) {
   const QString strShown = strText.size() > HINT_VALUE_MAX
                                ? strText.left(HINT_VALUE_MAX - 1) + QChar(0x2026)  // an ellipsis
                                : strText;
-  return QStringLiteral("Put it in parentheses to keep it together: (%1)").arg(strShown);
+  return QCoreApplication::translate("CSymbolsDlg",
+                                     "Put it in parentheses to keep it together: (%1)")
+      .arg(strShown);
+}
+
+// What a name the engine knows stands for, as BuiltInMeaning says it, in the running
+// language; empty for any other name.
+QString MeaningOf(const QString& strName) {
+  if (BuiltInMeaning(View(strName)).empty()) return {};
+  EFunction function;
+  if (FindFunction(View(strName), function)) {
+    const std::u16string_view name = FunctionName(function);
+    return QCoreApplication::translate("CSymbolsDlg", "the function %1()")
+        .arg(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  if (View(strName) == ANS_NAME)
+    return QCoreApplication::translate("CSymbolsDlg", "the last result");
+  return strName;
 }
 
 // True when a record at nFrom or after it is named strName.
@@ -98,20 +117,19 @@ void CSymbolsDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CSymbolsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const QString aHeadings[] = {QStringLiteral("Symbol"), QStringLiteral("Value"),
-                               QStringLiteral("Description")};
+  const QString aHeadings[] = {tr("Symbol"), tr("Value"), tr("Description")};
   for (int nCol = 0; nCol < 3; ++nCol) m_listSymbols.InsertColumn(nCol, aHeadings[nCol]);
   for (int nCol = 0; nCol < 3; ++nCol)
     m_listSymbols.SetColumn(nCol, LVCFMT_LEFT, COLUMN_WIDTHS[nCol], aHeadings[nCol]);
   // A screen reader names each edit by its label, and the list by what it holds.
-  m_listSymbols.SetAccessibleName(QStringLiteral("Symbols"));
-  const std::pair<int, const char*> aEditNames[] = {{IDC_EDIT_SYMBOL, "Symbol"},
-                                                    {IDC_EDIT_VALUE, "Value"},
-                                                    {IDC_EDIT_DESCRIPTION, "Description"}};
-  for (const auto& [nId, pszName] : aEditNames) {
+  m_listSymbols.SetAccessibleName(tr("Symbols"));
+  const std::pair<int, QString> aEditNames[] = {{IDC_EDIT_SYMBOL, aHeadings[0]},
+                                                {IDC_EDIT_VALUE, aHeadings[1]},
+                                                {IDC_EDIT_DESCRIPTION, aHeadings[2]}};
+  for (const auto& [nId, strName] : aEditNames) {
     CEdit edit;
     edit.Attach(GetDlgItem(nId));
-    edit.SetAccessibleName(QString::fromLatin1(pszName));
+    edit.SetAccessibleName(strName);
   }
   ShowTable(QString());
   OnChangeEditValue();
@@ -133,12 +151,12 @@ void CSymbolsDlg::OnClickListSymbols(NMHDR*, LRESULT* pResult) {
 }
 
 QString CSymbolsDlg::RefusalOfEdits() const {
-  if (m_strSymbol.isEmpty()) return QStringLiteral("Please input symbol");
-  if (m_strValue.isEmpty()) return QStringLiteral("Please input value");
+  if (m_strSymbol.isEmpty()) return tr("Please input symbol");
+  if (m_strValue.isEmpty()) return tr("Please input value");
   for (const QString* pText : {&m_strSymbol, &m_strValue, &m_strDescription}) {
-    if (HoldsLineBreak(*pText)) return QStringLiteral("Please input no line breaks");
+    if (HoldsLineBreak(*pText)) return tr("Please input no line breaks");
     if (!FitsSymbolField(View(*pText)))
-      return QStringLiteral("Please input at most %1 characters").arg(SYMBOL_FIELD_LEN - 1);
+      return tr("Please input at most %1 characters").arg(SYMBOL_FIELD_LEN - 1);
   }
   return {};
 }
@@ -214,7 +232,7 @@ void CSymbolsDlg::TryChange() {
   ShowTable(m_strSelectNew);
   UpdateData(false);
   if (error == SymbolsRefusal::Full)
-    MessageBox(this, QStringLiteral("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
+    MessageBox(this, tr("Cannot hold more than %1 symbols!").arg(MAX_SYMBOLS));
   else if (error)
     TellFailure(error);
   else
@@ -224,10 +242,11 @@ void CSymbolsDlg::TryChange() {
 // A symbol named like a function, pi or ans is taken in its place: said when it is saved,
 // so that sqrt(2) giving Error or another number is no surprise.
 void CSymbolsDlg::TellBuiltInTakenOver(const QString& strName) {
-  const std::string meaning = BuiltInMeaning(View(strName));
-  if (meaning.empty()) return;
-  MessageBox(this, QStringLiteral("In expressions, %1 now stands for this symbol instead of %2.")
-                       .arg(strName, QString::fromStdString(meaning)));
+  const QString strMeaning = MeaningOf(strName);
+  if (strMeaning.isEmpty()) return;
+  MessageBox(
+      this,
+      tr("In expressions, %1 now stands for this symbol instead of %2.").arg(strName, strMeaning));
 }
 
 void CSymbolsDlg::OnTimer(unsigned nIdEvent) {
@@ -247,7 +266,7 @@ void CSymbolsDlg::ShowBusy(bool bBusy) {
   for (const int nId : CHANGE_CONTROLS) GetDlgItem(nId)->setEnabled(!bBusy);
   if (bBusy) {
     setCursor(Qt::BusyCursor);
-    ShowHint(QStringLiteral("Waiting for another program to finish with the symbols file\u2026"));
+    ShowHint(tr("Waiting for another program to finish with the symbols file\u2026"));
   } else {
     unsetCursor();
     OnChangeEditValue();
@@ -258,10 +277,10 @@ void CSymbolsDlg::ShowBusy(bool bBusy) {
 // A change that could not be saved was not made: the table and the list show the file.
 void CSymbolsDlg::TellFailure(std::error_code error) {
   if (!error) return;
-  const QString strSentence = QStringLiteral("Failed to update!");
+  const QString strSentence = tr("Failed to update!");
   MessageBox(this,
              error == CFileLock::Busy()
-                 ? strSentence + QStringLiteral("\nAnother program kept the symbols file busy")
+                 ? strSentence + u'\n' + tr("Another program kept the symbols file busy")
                  : WithReason(strSentence, error),
              EMessageIcon::Warning);
 }

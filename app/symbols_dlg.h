@@ -15,6 +15,7 @@
 #include <functional>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -22,6 +23,8 @@
 #include "platform/dialog.h"
 
 class CSymbolsDlg : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CSymbolsDlg)
+
  public:
   explicit CSymbolsDlg(QWidget* pParent = nullptr);
   ~CSymbolsDlg() override;

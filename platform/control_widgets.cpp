@@ -196,7 +196,8 @@ void CStaticWidget::paintEvent(QPaintEvent* pEvent) {
 void CStaticWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
   auto* pMenu = new QMenu(this);
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* pCopy = pMenu->addAction(QStringLiteral("Copy"), this, &CStaticWidget::CopyText);
+  QAction* pCopy = pMenu->addAction(QCoreApplication::translate("Platform", "Copy"), this,
+                                    &CStaticWidget::CopyText);
   pCopy->setEnabled(!text().isEmpty());
   AddDialogCommands(pMenu, this, m_menuCommands);
   pMenu->popup(pEvent->globalPos());

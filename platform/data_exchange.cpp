@@ -1,6 +1,8 @@
 // Data exchange: texts copied between members and controls, with length checks.
 #include "platform/data_exchange.h"
 
+#include <QCoreApplication>
+
 #include "platform/control_widgets.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -41,6 +43,8 @@ void CDataExchange::CheckMaxChars(const QString& strValue, int nMaxChars) {
 }
 
 void CDataExchange::FailMaxChars(int nMaxChars) {
-  MessageBox(m_pDlgWnd, QStringLiteral("Enter no more than %1 characters.").arg(nMaxChars));
+  MessageBox(
+      m_pDlgWnd,
+      QCoreApplication::translate("Platform", "Enter no more than %1 characters.").arg(nMaxChars));
   m_bFailed = true;
 }

@@ -1,0 +1,63 @@
+// The translators of the window's language, and the help file that goes with it.
+#include "app/translations.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/qt_bridge.h"
+#include "files/program_files.h"
+
+namespace {
+
+// Qt's and Tallo's, in that order; empty while the texts are English.
+std::unique_ptr<QTranslator> g_pQtTranslator;
+std::unique_ptr<QTranslator> g_pTalloTranslator;
+
+bool IsEnglish(const QLocale& locale) {
+  return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+std::unique_ptr<QTranslator> Installed(const QLocale& locale, const QString& strName,
+                                       const QString& strDirectory) {
+  auto pTranslator = std::make_unique<QTranslator>();
+  if (!pTranslator->load(locale, strName, QStringLiteral("_"), strDirectory)) return nullptr;
+  QCoreApplication::installTranslator(pTranslator.get());
+  return pTranslator;
+}
+
+}  // namespace
+
+QString TranslationsDirectory() {
+  return QFileInfo(FromPath(RunningProgramFiles().helpPath)).path() +
+         QStringLiteral("/translations");
+}
+
+void InstallTranslations(const QString& strDirectory) {
+  RemoveTranslations();
+  const QLocale locale;
+  if (IsEnglish(locale)) return;
+  g_pQtTranslator = Installed(locale, QStringLiteral("qtbase"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  g_pTalloTranslator = Installed(locale, QStringLiteral("tallo"), strDirectory);
+}
+
+void RemoveTranslations() {
+  for (std::unique_ptr<QTranslator>* pTranslator : {&g_pTalloTranslator, &g_pQtTranslator}) {
+    if (*pTranslator) QCoreApplication::removeTranslator(pTranslator->get());
+    pTranslator->reset();
+  }
+}
+
+QString HelpPathForLanguage(const QString& strHelpPath) {
+  const QLocale locale;
+  if (IsEnglish(locale)) return strHelpPath;
+  const QFileInfo help(strHelpPath);
+  const QString strLocalized = help.path() + QStringLiteral("/help.") +
+                               QLocale::languageToCode(locale.language()) + QStringLiteral(".txt");
+  return QFileInfo::exists(strLocalized) ? strLocalized : strHelpPath;
+}
