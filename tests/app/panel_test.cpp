@@ -147,7 +147,8 @@ TEST_F(PanelTest, AngleModeIsSwitchedShownUsedAndKept) {
   EXPECT_EQ(Setting("calculator/angle"), "degrees");
 }
 
-// A settings file that is no INI, or holds values Tallo does not write, gives the defaults.
+// A settings file that is no INI, holds values Tallo does not write, or cannot be read gives
+// the defaults.
 TEST_F(PanelTest, DamagedSettingsGiveTheDefaults) {
   for (const QByteArray& bytes :
        {QByteArray("\xff\xfe\0[\x01garbage=\n[[[", 15),
@@ -161,6 +162,16 @@ TEST_F(PanelTest, DamagedSettingsGiveTheDefaults) {
     EXPECT_EQ(AngleLine(dlg), "DEG");
     EXPECT_FALSE(PanelShown(dlg));
   }
+  // One that cannot be read at all, and cannot be written either: the window starts, and its
+  // choices last for the run.
+  ASSERT_TRUE(QFile::remove(SettingsFile()));
+  ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+  CKeypadDlg& dlg = Restart();
+  EXPECT_EQ(AngleLine(dlg), "DEG");
+  QTest::mouseClick(dlg.GetDlgItem(IDC_KEY_PANEL), Qt::LeftButton);
+  EXPECT_TRUE(PanelShown(dlg));
+  EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
+  ASSERT_TRUE(QDir(SettingsFile()).removeRecursively());
 }
 
 }  // namespace
