@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -230,14 +231,24 @@ TEST_F(HelpFileTest, ReadTakesAtMost2047UnitsUpToAZeroUnit) {
   EXPECT_EQ(ReadHelpFile(m_dir, help), std::errc::is_a_directory);
 }
 
-// The help that the build puts beside the programs is read whole: the viewer cuts a longer
-// one without a word.
-TEST(ShippedHelpTest, FitsTheViewerWhole) {
-  const fs::path path = fs::path(TALLO_BUILD_DIR) / "bin" / "help.txt";
+// Each help that the build puts beside the programs, English and every translation, is read
+// whole: the viewer cuts a longer one without a word.
+class ShippedHelpTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedHelpTest, FitsTheViewerWhole) {
+  const fs::path path = fs::path(TALLO_BUILD_DIR) / "bin" / GetParam();
   FileText help;
   ASSERT_TRUE(Succeeds(ReadHelpFile(path, help)));
   EXPECT_EQ(help.coding, FileCoding::Utf16Le);
   EXPECT_EQ(help.strText.size() * 2 + 2, fs::file_size(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpTest,
+                         ::testing::Values("help.txt", "help.de.txt", "help.fr.txt", "help.es.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 }  // namespace
