@@ -5,579 +5,581 @@
     <name>CHistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>newest first; Return puts the expression into the field</source>
-        <translation type="unfinished"></translation>
+        <translation>neueste zuerst; die Eingabetaste setzt den Ausdruck ins Eingabefeld</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Clear the whole history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Verlauf löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
     <name>CKeypadDlg</name>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Cannot save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>The former file, whose coding was guessed at Load, is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisherige Datei, deren Kodierung beim Laden geraten wurde, bleibt als %1 erhalten.</translation>
     </message>
     <message>
         <source>Cannot read file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden!</translation>
     </message>
     <message>
         <source>The file is longer than the field takes (%1 characters); nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist länger, als das Eingabefeld fasst (%1 Zeichen); es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The coding of %1 could not be told for sure: it was read as %2. Saving over it keeps it first as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kodierung von %1 ließ sich nicht sicher erkennen: Die Datei wurde als %2 gelesen. Beim Überschreiben wird sie zuerst als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>Cannot open help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>(This help file was read as %1: its coding could not be told for sure.)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>(Diese Hilfedatei wurde als %1 gelesen: Ihre Kodierung ließ sich nicht sicher erkennen.)
+
+</translation>
     </message>
     <message>
         <source>Cannot keep the history in %1; this run keeps it until Tallo is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf kann nicht in %1 gespeichert werden; er bleibt nur erhalten, bis Tallo geschlossen wird.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>The coding of the symbols file %1 could not be told for sure: it was read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kodierung der Symboldatei %1 ließ sich nicht sicher erkennen: Sie wurde als %2 gelesen.</translation>
     </message>
     <message>
         <source>the symbols after the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Symbole nach den ersten %1</translation>
     </message>
     <message>
         <source>the end of %1 text(s) longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende von %1 Text(en) mit mehr als %2 Zeichen</translation>
     </message>
     <message>
         <source>Not all of the symbols file %1 was loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symboldatei %1 wurde nicht vollständig geladen: Es fehlen %2.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>The first change keeps the whole file as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Änderung bewahrt die ganze Datei als %1 auf.</translation>
     </message>
     <message>
         <source>Cannot read the symbols file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symboldatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis kopieren</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Steps	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte	Ctrl+T</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>eins</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drei</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>fünf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sechs</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sieben</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>acht</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neun</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>mal</translation>
     </message>
     <message>
         <source>divide</source>
-        <translation type="unfinished"></translation>
+        <translation>geteilt durch</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch zwei</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen löschen</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>alles löschen</translation>
     </message>
     <message>
         <source>open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>show functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen zeigen</translation>
     </message>
     <message>
         <source>sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>cube root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikwurzel</translation>
     </message>
     <message>
         <source>natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlicher Logarithmus</translation>
     </message>
     <message>
         <source>logarithm base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnerlogarithmus</translation>
     </message>
     <message>
         <source>exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentialfunktion</translation>
     </message>
     <message>
         <source>absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>round</source>
-        <translation type="unfinished"></translation>
+        <translation>runden</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>abrunden</translation>
     </message>
     <message>
         <source>ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>aufrunden</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x Quadrat</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrwert</translation>
     </message>
     <message>
         <source>factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakultät</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>angle mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelmodus</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>hide functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen ausblenden</translation>
     </message>
     <message>
         <source>DEG</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAD</translation>
     </message>
     <message>
         <source>RAD</source>
-        <translation type="unfinished"></translation>
+        <translation>RAD</translation>
     </message>
     <message>
         <source>angles in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel in Grad</translation>
     </message>
     <message>
         <source>angles in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel im Bogenmaß</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>angle mode degrees, switch to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel in Grad, auf Bogenmaß umschalten</translation>
     </message>
     <message>
         <source>angle mode radians, switch to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel im Bogenmaß, auf Grad umschalten</translation>
     </message>
     <message>
         <source>Always on top	Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund	Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Preferences…	Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…	Ctrl+,</translation>
     </message>
     <message>
         <source>decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalkomma</translation>
     </message>
     <message>
         <source>read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1</translation>
     </message>
 </context>
 <context>
     <name>CPreferencesDlg</name>
     <message>
         <source>&amp;Group the result&apos;s digits by thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern des Ergebnisses in Tausender&amp;gruppen</translation>
     </message>
     <message>
         <source>Keep the window &amp;on top of others</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster immer im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <source>Show the &amp;function panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Funktionsleiste zeigen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Point: 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt: 1.5</translation>
     </message>
     <message>
         <source>Comma: 1,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma: 1,5</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>&amp;Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dezimalzeichen:</translation>
     </message>
     <message>
         <source>&amp;Angles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Winkel:</translation>
     </message>
     <message>
         <source>&amp;Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;schema:</translation>
     </message>
 </context>
 <context>
     <name>CStepsDlg</name>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>how the last result was reached, one step per line</source>
-        <translation type="unfinished"></translation>
+        <translation>wie das letzte Ergebnis zustande kam, ein Schritt pro Zeile</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>copies the selected steps, or all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiert die ausgewählten Schritte oder alle</translation>
     </message>
     <message>
         <source>Nothing has been computed yet: press &quot;=&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts berechnet: Drücken Sie zuerst „=“.</translation>
     </message>
 </context>
 <context>
     <name>CSymbolsDlg</name>
     <message>
         <source>Put it in parentheses to keep it together: (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie ihn in Klammern, damit er zusammenbleibt: (%1)</translation>
     </message>
     <message>
         <source>the function %1()</source>
-        <translation type="unfinished"></translation>
+        <translation>der Funktion %1()</translation>
     </message>
     <message>
         <source>the last result</source>
-        <translation type="unfinished"></translation>
+        <translation>des letzten Ergebnisses</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Please input symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Symbol eingeben</translation>
     </message>
     <message>
         <source>Please input value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Wert eingeben</translation>
     </message>
     <message>
         <source>Please input no line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte keine Zeilenumbrüche eingeben</translation>
     </message>
     <message>
         <source>Please input at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte höchstens %1 Zeichen eingeben</translation>
     </message>
     <message>
         <source>Cannot hold more than %1 symbols!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Symbole sind nicht möglich!</translation>
     </message>
     <message>
         <source>In expressions, %1 now stands for this symbol instead of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ausdrücken steht %1 jetzt für dieses Symbol statt %2.</translation>
     </message>
     <message>
         <source>Waiting for another program to finish with the symbols file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis ein anderes Programm die Symboldatei freigibt…</translation>
     </message>
     <message>
         <source>Failed to update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Another program kept the symbols file busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hielt die Symboldatei belegt</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
 </context>
 <context>
     <name>Template</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
 </context>
 </TS>

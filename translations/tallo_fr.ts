@@ -5,579 +5,581 @@
     <name>CHistoryDlg</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>history</source>
-        <translation type="unfinished"></translation>
+        <translation>historique</translation>
     </message>
     <message>
         <source>newest first; Return puts the expression into the field</source>
-        <translation type="unfinished"></translation>
+        <translation>le plus récent en premier ; Entrée place l’expression dans le champ</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Clear the whole history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tout l’historique ? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>CKeypadDlg</name>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Cannot save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le fichier !</translation>
     </message>
     <message>
         <source>The former file, whose coding was guessed at Load, is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancien fichier, dont le codage avait été deviné au chargement, est conservé sous %1.</translation>
     </message>
     <message>
         <source>Cannot read file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier !</translation>
     </message>
     <message>
         <source>The file is longer than the field takes (%1 characters); nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus long que ce que le champ accepte (%1 caractères) ; rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The coding of %1 could not be told for sure: it was read as %2. Saving over it keeps it first as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le codage de %1 n’a pas pu être déterminé avec certitude : il a été lu en %2. L’enregistrer par-dessus le conserve d’abord sous %3.</translation>
     </message>
     <message>
         <source>Cannot open help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier d’aide !</translation>
     </message>
     <message>
         <source>(This help file was read as %1: its coding could not be told for sure.)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>(Ce fichier d’aide a été lu en %1 : son codage n’a pas pu être déterminé avec certitude.)
+
+</translation>
     </message>
     <message>
         <source>Cannot keep the history in %1; this run keeps it until Tallo is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver l’historique dans %1 ; il est gardé jusqu’à la fermeture de Tallo.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>The coding of the symbols file %1 could not be told for sure: it was read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le codage du fichier de symboles %1 n’a pas pu être déterminé avec certitude : il a été lu en %2.</translation>
     </message>
     <message>
         <source>the symbols after the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les symboles au-delà des %1 premiers</translation>
     </message>
     <message>
         <source>the end of %1 text(s) longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la fin de %1 texte(s) de plus de %2 caractères</translation>
     </message>
     <message>
         <source>Not all of the symbols file %1 was loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de symboles %1 n’a pas été chargé en entier : il manque %2.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>The first change keeps the whole file as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première modification conserve le fichier entier sous %1.</translation>
     </message>
     <message>
         <source>Cannot read the symbols file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de symboles %1 : %2.</translation>
     </message>
     <message>
         <source>expression</source>
-        <translation type="unfinished"></translation>
+        <translation>expression</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résultat</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>résultat</translation>
     </message>
     <message>
         <source>Steps	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes	Ctrl+T</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>un</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zéro</translation>
     </message>
     <message>
         <source>decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>point décimal</translation>
     </message>
     <message>
         <source>pi</source>
-        <translation type="unfinished"></translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplier</translation>
     </message>
     <message>
         <source>divide</source>
-        <translation type="unfinished"></translation>
+        <translation>diviser</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>puissance</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>au carré</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>effacer le dernier caractère</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>tout effacer</translation>
     </message>
     <message>
         <source>open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse ouvrante</translation>
     </message>
     <message>
         <source>close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse fermante</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>égal</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>charger</translation>
     </message>
     <message>
         <source>symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>symboles</translation>
     </message>
     <message>
         <source>show functions</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les fonctions</translation>
     </message>
     <message>
         <source>sine</source>
-        <translation type="unfinished"></translation>
+        <translation>sinus</translation>
     </message>
     <message>
         <source>cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>cosinus</translation>
     </message>
     <message>
         <source>tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>tangente</translation>
     </message>
     <message>
         <source>arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>arc sinus</translation>
     </message>
     <message>
         <source>arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>arc cosinus</translation>
     </message>
     <message>
         <source>arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>arc tangente</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine carrée</translation>
     </message>
     <message>
         <source>cube root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine cubique</translation>
     </message>
     <message>
         <source>natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithme népérien</translation>
     </message>
     <message>
         <source>logarithm base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithme décimal</translation>
     </message>
     <message>
         <source>exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>exponentielle</translation>
     </message>
     <message>
         <source>absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur absolue</translation>
     </message>
     <message>
         <source>round</source>
-        <translation type="unfinished"></translation>
+        <translation>arrondi</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>arrondi inférieur</translation>
     </message>
     <message>
         <source>ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>arrondi supérieur</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x au carré</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>inverse</translation>
     </message>
     <message>
         <source>factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>factorielle</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>pour cent</translation>
     </message>
     <message>
         <source>angle mode</source>
-        <translation type="unfinished"></translation>
+        <translation>unité d’angle</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>aide</translation>
     </message>
     <message>
         <source>hide functions</source>
-        <translation type="unfinished"></translation>
+        <translation>masquer les fonctions</translation>
     </message>
     <message>
         <source>DEG</source>
-        <translation type="unfinished"></translation>
+        <translation>DEGRÉS</translation>
     </message>
     <message>
         <source>RAD</source>
-        <translation type="unfinished"></translation>
+        <translation>RADIANS</translation>
     </message>
     <message>
         <source>angles in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>angles en degrés</translation>
     </message>
     <message>
         <source>angles in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>angles en radians</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Radian</translation>
     </message>
     <message>
         <source>angle mode degrees, switch to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>angles en degrés, passer en radians</translation>
     </message>
     <message>
         <source>angle mode radians, switch to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>angles en radians, passer en degrés</translation>
     </message>
     <message>
         <source>Always on top	Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan	Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Preferences…	Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences…	Ctrl+,</translation>
     </message>
     <message>
         <source>decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule décimale</translation>
     </message>
     <message>
         <source>read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme %1</translation>
     </message>
 </context>
 <context>
     <name>CPreferencesDlg</name>
     <message>
         <source>&amp;Group the result&apos;s digits by thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grouper les chiffres du résultat par milliers</translation>
     </message>
     <message>
         <source>Keep the window &amp;on top of others</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la fenêtre au &amp;premier plan</translation>
     </message>
     <message>
         <source>Show the &amp;function panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau des &amp;fonctions</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Point: 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Point : 1.5</translation>
     </message>
     <message>
         <source>Comma: 1,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule : 1,5</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radians</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>&amp;Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur &amp;décimal :</translation>
     </message>
     <message>
         <source>&amp;Angles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angles :</translation>
     </message>
     <message>
         <source>&amp;Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thème :</translation>
     </message>
 </context>
 <context>
     <name>CStepsDlg</name>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>étapes</translation>
     </message>
     <message>
         <source>how the last result was reached, one step per line</source>
-        <translation type="unfinished"></translation>
+        <translation>comment le dernier résultat a été obtenu, une étape par ligne</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>copies the selected steps, or all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>copie les étapes sélectionnées, ou toutes</translation>
     </message>
     <message>
         <source>Nothing has been computed yet: press &quot;=&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a encore été calculé : appuyez d’abord sur « = ».</translation>
     </message>
 </context>
 <context>
     <name>CSymbolsDlg</name>
     <message>
         <source>Put it in parentheses to keep it together: (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez-la entre parenthèses pour qu’elle reste groupée : (%1)</translation>
     </message>
     <message>
         <source>the function %1()</source>
-        <translation type="unfinished"></translation>
+        <translation>la fonction %1()</translation>
     </message>
     <message>
         <source>the last result</source>
-        <translation type="unfinished"></translation>
+        <translation>le dernier résultat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>Please input symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un symbole</translation>
     </message>
     <message>
         <source>Please input value</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur</translation>
     </message>
     <message>
         <source>Please input no line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ne saisir aucun saut de ligne</translation>
     </message>
     <message>
         <source>Please input at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir au plus %1 caractères</translation>
     </message>
     <message>
         <source>Cannot hold more than %1 symbols!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de contenir plus de %1 symboles !</translation>
     </message>
     <message>
         <source>In expressions, %1 now stands for this symbol instead of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les expressions, %1 désigne désormais ce symbole au lieu de %2.</translation>
     </message>
     <message>
         <source>Waiting for another program to finish with the symbols file…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente qu’un autre programme libère le fichier de symboles…</translation>
     </message>
     <message>
         <source>Failed to update!</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a échoué !</translation>
     </message>
     <message>
         <source>Another program kept the symbols file busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme occupait le fichier de symboles</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne saisissez pas plus de %1 caractères.</translation>
     </message>
 </context>
 <context>
     <name>Template</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
 </context>
 </TS>
