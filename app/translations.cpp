@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include "app/qt_bridge.h"
@@ -18,8 +19,17 @@ namespace {
 std::unique_ptr<QTranslator> g_pQtTranslator;
 std::unique_ptr<QTranslator> g_pTalloTranslator;
 
-bool IsEnglish(const QLocale& locale) {
-  return locale.language() == QLocale::English || locale.language() == QLocale::C;
+// The language the user reads: the first of the locale's interface languages (for the
+// system's, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG), which need not be the language of
+// its number format.
+QLocale::Language MessageLanguage() {
+  const QLocale locale;
+  const QStringList aLanguages = locale.uiLanguages();
+  return aLanguages.isEmpty() ? locale.language() : QLocale(aLanguages.front()).language();
+}
+
+bool IsEnglish(QLocale::Language language) {
+  return language == QLocale::English || language == QLocale::C;
 }
 
 std::unique_ptr<QTranslator> Installed(const QLocale& locale, const QString& strName,
@@ -40,7 +50,7 @@ QString TranslationsDirectory() {
 void InstallTranslations(const QString& strDirectory) {
   RemoveTranslations();
   const QLocale locale;
-  if (IsEnglish(locale)) return;
+  if (IsEnglish(MessageLanguage())) return;
   g_pQtTranslator = Installed(locale, QStringLiteral("qtbase"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   g_pTalloTranslator = Installed(locale, QStringLiteral("tallo"), strDirectory);
@@ -54,10 +64,10 @@ void RemoveTranslations() {
 }
 
 QString HelpPathForLanguage(const QString& strHelpPath) {
-  const QLocale locale;
-  if (IsEnglish(locale)) return strHelpPath;
+  const QLocale::Language language = MessageLanguage();
+  if (IsEnglish(language)) return strHelpPath;
   const QFileInfo help(strHelpPath);
   const QString strLocalized = help.path() + QStringLiteral("/help.") +
-                               QLocale::languageToCode(locale.language()) + QStringLiteral(".txt");
+                               QLocale::languageToCode(language) + QStringLiteral(".txt");
   return QFileInfo::exists(strLocalized) ? strLocalized : strHelpPath;
 }
