@@ -53,7 +53,10 @@ constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
 
 // The longest line the loader reads at once; a longer line is read in pieces of
-// this many units, each taken as a line of its own.
+// this many units, each taken as a line of its own. The line break of a line that
+// fills a piece exactly belongs to that piece: read as a piece of its own, it would
+// be an empty line that shifts every field after it, and a line saved with a CR LF
+// after it would not read back as it was read.
 constexpr std::size_t LINE_MAX_UNITS = 255;
 
 // The loader never looks beyond the first MAX_SYMBOLS triplets of the longest
@@ -78,6 +81,12 @@ class CUnitReader {
   bool AtEnd() const { return m_nPos == m_units.size(); }
 
   char16_t Next() { return m_units[m_nPos++]; }
+  // Takes unit when it is the next one.
+  bool Take(char16_t unit) {
+    if (AtEnd() || m_units[m_nPos] != unit) return false;
+    ++m_nPos;
+    return true;
+  }
 
  private:
   std::u16string_view m_units;
@@ -97,6 +106,10 @@ class CLineBuffer {
       const char16_t c = reader.Next();
       m_aUnits[nUnits++] = c;
       if (c == LF) break;
+    }
+    if (nUnits == LINE_MAX_UNITS && m_aUnits[nUnits - 1] != LF) {
+      if (m_aUnits[nUnits - 1] != CR) reader.Take(CR);
+      reader.Take(LF);
     }
     // The buffer holds a zero-terminated text: a zero unit read from the file ends
     // it there, as it ends every text of the table.

@@ -83,6 +83,28 @@ TEST_F(SymbolsFileTest, SaveThenLoadGivesTheSameRecords) {
   }
 }
 
+// A file's records read back as they were read once a save has written them, texts cut at
+// load written whole with a CR LF after each, also where that line break falls just past a
+// piece of the longest line.
+TEST_F(SymbolsFileTest, ASavedFileReadsBackAsTheFileItReplaced) {
+  const std::u16string str253(253, u'd'), str254(254, u'd'), str255(255, u'd');
+  const std::string files[] = {
+      kMark + Utf16Le(u"n\r\nv\r\n" + str254),
+      kMark + Utf16Le(u"n\r\nv\r\n" + str254 + u"\n"),
+      kMark + Utf16Le(u"n\r\nv\r\n" + str255),
+      kMark + Utf16Le(u"n\r\nv\r\n" + str253 + u"\r\n" + str254 + u"\nv\n" + str255 + u"\n"),
+      "n\r\n" + std::string(254, '\xA9'),
+  };
+  for (const std::string& bytes : files) {
+    WriteBytes(m_path, bytes);
+    LoadSymbols(m_path);
+    const std::vector<Symbol> loaded = TableSymbols();
+    ASSERT_TRUE(Succeeds(SaveSymbols(m_path)));
+    LoadSymbols(m_path);
+    EXPECT_EQ(TableSymbols(), loaded) << bytes.size() << " bytes";
+  }
+}
+
 struct LoadCase {
   const char* szWhat;
   std::string strBytes;
@@ -121,9 +143,12 @@ TEST_F(SymbolsFileTest, LoadFollowsTheLineRules) {
       {"second record cut short",
        Marked(u"n\r\nv\r\nd\r\nm\r\n"),
        {{u"n", u"v", u"d"}, {u"m", u"m", u"m"}}},
-      // A line longer than 255 units is read in pieces, each a line of its own.
+      // A line longer than 255 units is read in pieces, each a line of its own; the line
+      // break of a line that fills a piece belongs to it, never an empty line of its own.
       {"255-unit piece then the rest", Marked(str255 + u"b\r\nd\r\n"), {{str79, u"b", u"d"}}},
-      {"piece ends between CR and LF", Marked(str254 + u"\r\nv\r\n"), {{str79, u"", u"v"}}},
+      {"piece ends between CR and LF", Marked(str254 + u"\r\nv\r\nd\r\n"), {{str79, u"v", u"d"}}},
+      {"piece ends before CR LF", Marked(str255 + u"\r\nv\r\nd\r\n"), {{str79, u"v", u"d"}}},
+      {"piece ends before LF", Marked(str255 + u"\nv\nd\n"), {{str79, u"v", u"d"}}},
       {"a zero unit ends the text",
        Marked(std::u16string(u"a\rb\0c\r\nv\r\nd\r\n", 13)),
        {{u"a", u"v", u"d"}}},
