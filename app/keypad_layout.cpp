@@ -25,19 +25,29 @@ QFont Scaled(const QFont& font, double dScale) {
 }
 
 // A caption keeps a character's width of room on each side inside its key's frame; one too
-// wide for that is drawn in a smaller font, the others in the window's.
+// wide for that is drawn in a smaller font, the others in the window's. A hidden key is
+// fitted when it is shown: measuring its caption would load glyphs that nothing draws.
 void FitCaption(QWidget* pKey, const QFont& font) {
   const auto* pButton = qobject_cast<QPushButton*>(pKey);
-  if (!pButton) return;
+  if (!pButton || pKey->isHidden()) return;
+  // Whole pixels, as the caption is drawn.
+  const auto Fits = [&](const QFont& fontTried) {
+    const QFontMetrics metrics(fontTried);
+    return metrics.horizontalAdvance(pButton->text()) + 2 * metrics.averageCharWidth() <=
+           pKey->width();
+  };
   const QFontMetricsF metrics(font);
   const double dRoom = pKey->width() - 2 * metrics.averageCharWidth();
   const double dText = metrics.horizontalAdvance(pButton->text());
-  if (dText <= dRoom || dRoom <= 0 || font.pointSizeF() <= 0) {
+  if (Fits(font) || dRoom <= 0 || font.pointSizeF() <= 0) {
     pKey->setFont(QFont());  // the window's font again
     return;
   }
+  // Text does not scale exactly with its size: a few steps down close in on the fit.
   QFont fontSmaller = font;
   fontSmaller.setPointSizeF(font.pointSizeF() * dRoom / dText);
+  for (int nStep = 0; nStep < 10 && !Fits(fontSmaller); ++nStep)
+    fontSmaller.setPointSizeF(fontSmaller.pointSizeF() * 0.95);
   pKey->setFont(fontSmaller);
 }
 

@@ -105,6 +105,16 @@ TEST_F(KeypadTest, ResizeScalesTheWholeLayout) {
 // However the window is stretched, every caption keeps a character's room on each side, and
 // the field and the result line end where the keypad does.
 TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
+  const auto ExpectCaptionsFit = [&] {
+    for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
+      QPushButton* pKey = Key(key.nId);
+      if (pKey->isHidden()) continue;
+      const QFontMetrics metrics(pKey->font());
+      EXPECT_LE(metrics.horizontalAdvance(pKey->text()) + 2 * metrics.averageCharWidth(),
+                pKey->width())
+          << pKey->text().toStdString();
+    }
+  };
   const QSize sizeDesigned = m_dlg.size();
   for (const QSize size : {sizeDesigned, QSize(sizeDesigned.width(), sizeDesigned.height() * 3),
                            QSize(sizeDesigned.width() * 3, sizeDesigned.height()), sizeDesigned * 2,
@@ -112,17 +122,14 @@ TEST_F(KeypadTest, CaptionsFitTheirKeysInAStretchedWindow) {
     m_dlg.resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_dlg.size() == size; }));
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
-    for (const KeypadKey& key : CKeypadDlg::KEYPAD) {
-      QPushButton* pKey = Key(key.nId);
-      const QFontMetrics metrics(pKey->font());
-      EXPECT_LE(metrics.horizontalAdvance(pKey->text()) + 2 * metrics.averageCharWidth(),
-                pKey->width())
-          << pKey->text().toStdString();
-    }
+    ExpectCaptionsFit();
     const int nKeypadRight = Key(IDC_KEY_CLOSE)->geometry().right();
     EXPECT_EQ(Field()->geometry().right(), nKeypadRight);
     EXPECT_EQ(ResultLine()->geometry().right(), nKeypadRight);
   }
+  // The panel's keys are fitted as they are shown.
+  Tap(IDC_KEY_PANEL);
+  ExpectCaptionsFit();
 }
 
 // The result's text starts as far inside its band as the expression's does in the field.
