@@ -2,10 +2,14 @@
 // reader, in a form that fits a small screen.
 #include "app/preferences_dlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 CPreferencesDlg::CPreferencesDlg(QWidget* pParent,
@@ -38,14 +42,42 @@ CPreferencesDlg::CPreferencesDlg(QWidget* pParent,
   pForm->addRow(m_pPanel);
   auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The choices scroll where the screen is too small for them (a large scale); Close stays
+  // in sight.
+  auto* pChoices = new QWidget;
+  pChoices->setLayout(pForm);
+  auto* pScroll = new QScrollArea(this);
+  pScroll->setWidget(pChoices);
+  pScroll->setWidgetResizable(true);
+  pScroll->setFrameShape(QFrame::NoFrame);
   auto* pLayout = new QVBoxLayout(this);
-  pLayout->addLayout(pForm);
+  pLayout->addWidget(pScroll);
   pLayout->addWidget(pButtons);
 
   for (QComboBox* pBox : {m_pDecimalMark, m_pAngleMode, m_pTheme})
     connect(pBox, &QComboBox::currentIndexChanged, this, &CPreferencesDlg::Changed);
   for (QCheckBox* pBox : {m_pGrouping, m_pOnTop, m_pPanel})
     connect(pBox, &QCheckBox::toggled, this, &CPreferencesDlg::Changed);
+}
+
+// The size that shows every choice, within the screen's free area less room for a frame,
+// and a place where all of it is on the screen.
+void CPreferencesDlg::showEvent(QShowEvent* pEvent) {
+  QDialog::showEvent(pEvent);
+  QSize size = sizeHint().expandedTo(findChild<QScrollArea*>()->widget()->sizeHint() +
+                                     QSize(2 * layout()->contentsMargins().left(), 0));
+  const QScreen* pScreen = screen();
+  if (!pScreen) {
+    resize(size);
+    return;
+  }
+  const QRect rectFree = pScreen->availableGeometry();
+  resize(size.boundedTo(rectFree.size() * 9 / 10));
+  const QSize sizeFramed = frameGeometry().size().expandedTo(this->size());
+  move(std::clamp(x(), rectFree.left(),
+                  std::max(rectFree.left(), rectFree.right() + 1 - sizeFramed.width())),
+       std::clamp(y(), rectFree.top(),
+                  std::max(rectFree.top(), rectFree.bottom() + 1 - sizeFramed.height())));
 }
 
 void CPreferencesDlg::Show(const SPreferences& preferences) {

@@ -42,6 +42,9 @@ class CPreferencesDlg : public QDialog {
   QCheckBox* m_pOnTop;
   QCheckBox* m_pPanel;
 
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
  private:
   void Changed();
 

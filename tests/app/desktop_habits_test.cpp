@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/help_dlg.h"
+#include "app/preferences_dlg.h"
 #include "app/symbols_dlg.h"
 #include "res/keypad_template.h"
 #include "res/symbols_template.h"
@@ -122,6 +123,12 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
     ExpectFits(m_dlg);
     ExpectControlsInside(m_dlg, g_templateKeypad);
   }
+  QTest::keyClick(Field(), Qt::Key_Comma, Qt::ControlModifier);
+  auto* pPreferences = m_dlg.findChild<CPreferencesDlg*>();
+  ASSERT_NE(pPreferences, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pPreferences));
+  ExpectFits(*pPreferences);
+  pPreferences->close();
 
   std::u16string strHelp;
   for (int i = 0; i < 80; ++i) strHelp += u"line " + std::u16string(1, u'a' + i % 26) + u"\r\n";
