@@ -15,13 +15,14 @@ std::vector<SymbolText> CKeypadDlg::EngineSymbols(std::u16string_view strAns) {
 void CKeypadDlg::OnButtonEquals(const KeypadKey& key) {
   UpdateData(true);
   if (m_strExpression.isEmpty()) return;
-  const std::u16string strResult = EvaluateExpression(
-      WithPoint(View(m_strExpression), m_eDecimalMark), EngineSymbols(m_strAns), m_eAngleMode);
+  const std::u16string strEngineExpression = WithPoint(View(m_strExpression), m_eDecimalMark);
+  const std::u16string strResult =
+      EvaluateExpression(strEngineExpression, EngineSymbols(m_strAns), m_eAngleMode);
   ShowResult(strResult);
   UpdateData(false);
   m_editExpression.SetAccessibleDescription({});  // a notice of how a paste was read ends
   m_pHistory->Add(m_strExpression, m_strResult);
-  ShowWhy(strResult);
+  ShowWhy(strEngineExpression, strResult);
   m_strStepsExpression = m_strExpression;
   m_strStepsAns = m_strAns;
   m_eStepsAngleMode = m_eAngleMode;

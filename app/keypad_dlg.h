@@ -134,7 +134,7 @@ class CKeypadDlg : public CDialog {
   QString PlainResult(const QString& strShown) const;
   void OnCopyResult();
   bool CopiesTheResult(const Message& msg);
-  void ShowWhy(std::u16string_view strResult);
+  void ShowWhy(std::u16string_view strExpression, std::u16string_view strResult);
   // The Steps window (steps_commands.cpp).
   void OnShowSteps();
   bool OpensSteps(const Message& msg);

@@ -62,12 +62,12 @@ bool CKeypadDlg::CopiesTheResult(const Message& msg) {
   return true;
 }
 
-// For "Error", and for an "Overflow" of an argument outside a function's domain, the
-// reason as the result line's tooltip and accessible description, and the caret at its
+// For "Error", and for an "Overflow" of an argument outside a function's domain, of
+// strExpression as the engine read it (its places are the field's), the reason as the
+// result line's tooltip and accessible description, and the caret at its
 // place in the field; nothing for any other result.
-void CKeypadDlg::ShowWhy(std::u16string_view strResult) {
+void CKeypadDlg::ShowWhy(std::u16string_view strExpression, std::u16string_view strResult) {
   SErrorReason reason;
-  const std::u16string strExpression = WithPoint(View(m_strExpression), m_eDecimalMark);
   if (strResult == RESULT_ERROR)
     reason = ExplainError(strExpression, EngineSymbols(m_strAns));
   else if (strResult == RESULT_OVERFLOW)

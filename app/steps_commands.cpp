@@ -13,15 +13,10 @@ void CKeypadDlg::ShowSteps() {
   }
   QStringList aLines = TraceLines(WithPoint(View(m_strStepsExpression), m_eDecimalMark),
                                   EngineSymbols(m_strStepsAns), m_eStepsAngleMode);
-  // The numbers in the user's mark: a point beside a digit is a number's.
-  if (m_eDecimalMark == EDecimalMark::Comma) {
-    for (QString& strLine : aLines) {
-      for (qsizetype i = 0; i < strLine.size(); ++i) {
-        const bool bBesideDigit = (i > 0 && strLine[i - 1].isDigit()) ||
-                                  (i + 1 < strLine.size() && strLine[i + 1].isDigit());
-        if (strLine[i] == u'.' && bBesideDigit) strLine[i] = u',';
-      }
-    }
+  for (QString& strLine : aLines) {
+    std::u16string strMarked = strLine.toStdU16String();
+    ShowMarkInNumbers(strMarked, m_eDecimalMark);
+    strLine = QString::fromStdU16String(strMarked);
   }
   m_pStepsDlg->SetLines(aLines);
 }

@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "evaluator/ans.h"
 #include "evaluator/built_in_names.h"
-#include "evaluator/functions.h"
 #include "files/file_lock.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
@@ -67,19 +65,20 @@ QString ParenthesesHint(const QString& strValue) {
       .arg(strShown);
 }
 
-// What a name the engine knows stands for, as BuiltInMeaning says it, in the running
-// language; empty for any other name.
+// What a name the engine knows stands for, in the running language; empty for any other
+// name.
 QString MeaningOf(const QString& strName) {
-  if (BuiltInMeaning(View(strName)).empty()) return {};
-  EFunction function;
-  if (FindFunction(View(strName), function)) {
-    const std::u16string_view name = FunctionName(function);
-    return QCoreApplication::translate("CSymbolsDlg", "the function %1()")
-        .arg(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+  switch (BuiltInNameKind(View(strName))) {
+    case EBuiltInName::Function:
+      return QCoreApplication::translate("CSymbolsDlg", "the function %1()").arg(strName);
+    case EBuiltInName::Ans:
+      return QCoreApplication::translate("CSymbolsDlg", "the last result");
+    case EBuiltInName::Constant:
+      return strName;
+    case EBuiltInName::None:
+      break;
   }
-  if (View(strName) == ANS_NAME)
-    return QCoreApplication::translate("CSymbolsDlg", "the last result");
-  return strName;
+  return {};
 }
 
 // True when a record at nFrom or after it is named strName.

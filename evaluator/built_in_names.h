@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 #include "evaluator/symbol_text.h"
@@ -11,6 +11,7 @@
 // Pi rounded half away from zero to 12 decimals, as every result of an operation is.
 inline constexpr std::array<SymbolText, 1> BUILT_IN_NAMES = {{{u"pi", u"3.141592653590"}}};
 
-// What a name stands for when no symbol takes it, as a user is told: "the function sqrt",
-// "pi", "the last result"; empty for a name the engine does not know.
-std::string BuiltInMeaning(std::u16string_view name);
+// What a name stands for when no symbol takes it: a function, "ans", a constant such as
+// pi, or nothing the engine knows.
+enum class EBuiltInName : std::uint8_t { None, Function, Ans, Constant };
+EBuiltInName BuiltInNameKind(std::u16string_view name);

@@ -3,7 +3,6 @@
 
 #include "evaluator/ans.h"
 #include "evaluator/built_in_names.h"
-#include "unicode/utf8.h"
 
 bool FindCallName(std::u16string_view name, EFunction& function) {
   // The one place where the root sign reads as sqrt, typed, pasted or from a file.
@@ -22,19 +21,12 @@ bool FindCallName(std::string_view name, EFunction& function) {
   return FindFunction(std::u16string_view(units, name.size()), function);
 }
 
-std::string BuiltInMeaning(std::u16string_view name) {
-  std::string meaning;
+EBuiltInName BuiltInNameKind(std::u16string_view name) {
   EFunction function;
-  if (FindFunction(name, function)) {
-    meaning = "the function ";
-    AppendUtf8FromUtf16(FunctionName(function), meaning);
-    meaning += "()";
-  } else if (name == ANS_NAME) {
-    meaning = "the last result";
-  } else {
-    for (const SymbolText& builtIn : BUILT_IN_NAMES) {
-      if (name == builtIn.strName) AppendUtf8FromUtf16(name, meaning);
-    }
+  if (FindFunction(name, function)) return EBuiltInName::Function;
+  if (name == ANS_NAME) return EBuiltInName::Ans;
+  for (const SymbolText& builtIn : BUILT_IN_NAMES) {
+    if (name == builtIn.strName) return EBuiltInName::Constant;
   }
-  return meaning;
+  return EBuiltInName::None;
 }

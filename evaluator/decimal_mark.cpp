@@ -27,3 +27,13 @@ std::u16string WithMark(std::u16string_view result, EDecimalMark mark) {
   ShowMark(strResult, mark);
   return strResult;
 }
+
+void ShowMarkInNumbers(std::u16string& text, EDecimalMark mark) {
+  if (mark != EDecimalMark::Comma) return;
+  const auto IsDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool bBesideDigit =
+        (i > 0 && IsDigit(text[i - 1])) || (i + 1 < text.size() && IsDigit(text[i + 1]));
+    if (text[i] == u'.' && bBesideDigit) text[i] = u',';
+  }
+}

@@ -25,3 +25,6 @@ void WithPoint(std::string_view text, EDecimalMark mark, std::string& strOut);
 void ShowMark(std::u16string& result, EDecimalMark mark);
 void ShowMark(std::span<char> result, EDecimalMark mark);
 std::u16string WithMark(std::u16string_view result, EDecimalMark mark);
+// The same for a text of numbers and words, such as a step of a trace: only a '.' beside
+// a digit is a number's ("'.' at 3" keeps its point).
+void ShowMarkInNumbers(std::u16string& text, EDecimalMark mark);
